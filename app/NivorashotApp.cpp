@@ -1,0 +1,3 @@
+#include "app/NivorashotApp.hpp"
+
+NivorashotApp* theApp = nullptr;

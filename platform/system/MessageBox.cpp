@@ -1,0 +1,63 @@
+#include "platform/system/MessageBox.hpp"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+std::function<BoxAnswer(const BoxRequest&)>& Handler() {
+    static std::function<BoxAnswer(const BoxRequest&)> handler;
+    return handler;
+}
+
+BoxAnswer ShowWithSdl(const BoxRequest& r) {
+    SDL_MessageBoxButtonData buttons[3];
+    int count = 0;
+    if (r.buttons == BoxButtons::AbortRetryIgnore) {
+        buttons[0] = {0, static_cast<int>(BoxAnswer::Abort), "Abort"};
+        buttons[1] = {0, static_cast<int>(BoxAnswer::Retry), "Retry"};
+        buttons[2] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Ignore), "Ignore"};
+        count = 3;
+    } else {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                      static_cast<int>(BoxAnswer::Ok), "OK"};
+        count = 1;
+    }
+    SDL_MessageBoxData data{};
+    data.flags = r.icon == BoxIcon::Stop ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    data.title = r.caption.c_str();
+    data.message = r.text.c_str();
+    data.numbuttons = count;
+    data.buttons = buttons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return r.fallback;
+    return static_cast<BoxAnswer>(pressed);
+}
+
+} // namespace
+
+bool DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland)) return false;
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER")) {
+        if (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
+    }
+    return true;
+}
+
+BoxAnswer ShowMessageBox(const BoxRequest& request) {
+    if (const auto& handler = Handler()) return handler(request);
+    if (DisplayAvailable()) return ShowWithSdl(request);
+    std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
+    return request.fallback;
+}
+
+void SetMessageBoxHandler(std::function<BoxAnswer(const BoxRequest&)> handler) {
+    Handler() = std::move(handler);
+}
+
+} // namespace platform
