@@ -24,12 +24,9 @@ std::string Utf8ToShiftJis(std::string_view utf8) {
             if (errno == E2BIG) continue;
             // EILSEQ (no Shift-JIS form or bad UTF-8) or EINVAL (cut sequence): skip one character.
             out += '?';
+            // Skip the offending byte and the continuation bytes that belong to it.
             std::size_t skip = 1;
-            const auto lead = static_cast<unsigned char>(*in);
-            if (lead >= 0xF0) skip = 4;
-            else if (lead >= 0xE0) skip = 3;
-            else if (lead >= 0xC0) skip = 2;
-            if (skip > inLeft) skip = inLeft;
+            while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80) ++skip;
             in += skip;
             inLeft -= skip;
         }

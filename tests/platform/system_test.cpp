@@ -1,0 +1,98 @@
+#include "platform/system/Clock.hpp"
+#include "platform/system/ErrorTrace.hpp"
+#include "platform/system/InstanceLock.hpp"
+#include "platform/system/MessageBox.hpp"
+#include "platform/system/Paths.hpp"
+#include "platform/system/ShiftJis.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(Clock, DifferencesSurviveTheWrap) {
+    platform::FakeClock clock(0xFFFFFFF0u);
+    const std::uint32_t before = platform::Milliseconds();
+    clock.Advance(0x20);
+    EXPECT_EQ(platform::Milliseconds(), 0x10u);
+    EXPECT_EQ(platform::ElapsedMs(before, platform::Milliseconds()), 0x20u);
+}
+
+TEST(Clock, RealClockComesBackAfterTheFake) {
+    { platform::FakeClock clock(5); EXPECT_EQ(platform::Milliseconds(), 5u); }
+    const std::uint32_t a = platform::Milliseconds();
+    const std::uint32_t b = platform::Milliseconds();
+    EXPECT_LT(platform::ElapsedMs(a, b), 1000u);
+}
+
+std::string UniqueLockName() { return "NivoraShotTest-" + std::to_string(::getpid()); }
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
+    const std::string name = UniqueLockName();
+    platform::InstanceLock first;
+    ASSERT_TRUE(first.Acquire(name));
+    platform::InstanceLock second;
+    EXPECT_FALSE(second.Acquire(name));
+    first.Release();
+    EXPECT_TRUE(second.Acquire(name));
+}
+
+TEST(InstanceLock, LockOfAProcessThatEndedIsFree) {
+    const std::string name = UniqueLockName() + "-child";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        platform::InstanceLock lock;
+        const bool got = lock.Acquire(name);
+        ::_exit(got ? 0 : 1); // ends without releasing: the kernel must drop the lock
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    platform::InstanceLock lock;
+    EXPECT_TRUE(lock.Acquire(name));
+}
+
+TEST(Paths, ExecutableDirectoryEndsInASeparator) {
+    const std::string dir = platform::ExecutableDirectory();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.front(), '/');
+    EXPECT_EQ(dir.back(), '/');
+}
+
+TEST(ShiftJis, ConvertsTheLogTexts) {
+    EXPECT_EQ(platform::Utf8ToShiftJis("OK\n"), "OK\n");
+    EXPECT_EQ(platform::Utf8ToShiftJis("640×480"), "640\x81\x7E" "480");
+    EXPECT_EQ(platform::Utf8ToShiftJis("\tフル"), "\t\x83\x74\x83\x8B");
+    EXPECT_EQ(platform::Utf8ToShiftJis("a\xFF" "b"), "a?b"); // broken UTF-8 does not stop the text
+}
+
+TEST(MessageBox, WithoutADisplayReturnsTheFallbackAtOnce) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(platform::DisplayAvailable());
+    const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
+                                       platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
+    EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Abort);
+}
+
+TEST(MessageBox, HeadlessVideoDriverMeansNoDisplay) {
+    ::setenv("DISPLAY", ":99", 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_FALSE(platform::DisplayAvailable());
+    ::unsetenv("DISPLAY");
+}
+
+TEST(ErrorTrace, ReportsFileLineResultAndCallToTheSink) {
+    std::string seen;
+    platform::SetErrorTraceSink([&](const std::string& text) { seen += text; });
+    EXPECT_EQ(platform::ErrorTrace("DxGraphics.cpp", 120, static_cast<std::int32_t>(0x88760868), "Reset", false),
+              static_cast<std::int32_t>(0x88760868));
+    platform::SetErrorTraceSink({});
+    EXPECT_EQ(seen, "DxGraphics.cpp(120): Reset failed: 0x88760868\n");
+}
+
+} // namespace

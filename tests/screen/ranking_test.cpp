@@ -1,0 +1,115 @@
+#include "app/GameData.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<RankEntry> Defaults() {
+    GameData d;
+    d.DefaultRanking();
+    return d.ranking;
+}
+
+TEST(Ranking, NoFileGivesTheDefaultTable) {
+    testsupport::TempDir dir;
+    GameData d;
+    d.LoadRanking();
+    ASSERT_EQ(d.ranking.size(), 10u);
+    EXPECT_EQ(d.ranking.front(), RankEntry(100000, "QOR", 2));
+    EXPECT_EQ(d.ranking.back(), RankEntry(10000, "DUQ", 0));
+    EXPECT_EQ(d.RankName(3), "WOQ");
+    EXPECT_FALSE(dir.Exists("score.ini"));
+}
+
+TEST(Ranking, SavedFileReadsBackTheSame) {
+    testsupport::TempDir dir;
+    GameData d;
+    d.DefaultRanking();
+    d.ranking[4] = RankEntry(60000, "   ", 3);
+    d.ranking[0] = RankEntry(999999999, "A-Z", 1);
+    d.SaveRanking();
+    EXPECT_EQ(dir.Read("score.ini").substr(0, 17), "999999999,A-Z,1\r\n");
+    EXPECT_FALSE(dir.Exists("score.ini.tmp"));
+    GameData back;
+    back.LoadRanking();
+    EXPECT_EQ(back.ranking, d.ranking);
+}
+
+TEST(Ranking, InsertionAtTheEdges) {
+    const struct { std::uint32_t score; int place; } cases[] = {
+        {10000, -1},   // equal to the tenth: no change
+        {9999, -1},
+        {10001, 9},    // one point more: place 10, the old tenth is dropped
+        {100000, 1},   // equal to the first: below it
+        {100001, 0},
+        {0xFFFFFFFFu, 0}, // compared unsigned
+    };
+    for (const auto& c : cases) {
+        GameData d;
+        d.DefaultRanking();
+        d.InsertRank(RankEntry(c.score, "NEW", 1));
+        ASSERT_EQ(d.ranking.size(), 10u);
+        if (c.place < 0) {
+            EXPECT_EQ(d.ranking, Defaults()) << c.score;
+        } else {
+            EXPECT_EQ(d.ranking[c.place], RankEntry(c.score, "NEW", 1)) << c.score;
+            EXPECT_NE(d.ranking.back().name, "DUQ") << c.score;
+        }
+    }
+}
+
+TEST(Ranking, DamagedFilesLoadIntoTenSaneEntries) {
+    const struct { const char* name; std::string file; } cases[] = {
+        {"empty", ""},
+        {"short", "500000,ABC,1\n"},
+        {"no line end on the last line", "500000,ABC,1"},
+        {"non-numeric", "lots,ABC,hard\n"},
+        {"high bytes and control characters", "1,\xff\x80\x01,1\r\n"},
+        {"long name", "5,ABCDEFGHIJ,1\n"},
+        {"missing fields", "5,ABC\n,,\n7\n"},
+        {"huge numbers", "99999999999999999999999999,ABC,99999999999999999999\n"},
+        {"negative level and score", "-1,ABC,-7\n"},
+        {"binary junk", std::string("\0\0\0,\0,\0\n", 9)},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        dir.Write("score.ini", c.file);
+        GameData d;
+        d.LoadRanking();
+        ASSERT_EQ(d.ranking.size(), 10u) << c.name;
+        for (const RankEntry& e : d.ranking) {
+            EXPECT_LE(e.name.size(), 3u) << c.name;
+            for (char ch : e.name) {
+                EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << c.name;
+                EXPECT_LE(static_cast<unsigned char>(ch), 0x7E) << c.name;
+            }
+            EXPECT_GE(e.level, 0) << c.name;
+            EXPECT_LE(e.level, 3) << c.name;
+        }
+    }
+}
+
+TEST(Ranking, FileLinesAreKeptInOrderAndCompletedFromTheDefaults) {
+    testsupport::TempDir dir;
+    dir.Write("score.ini", "85000,AAA,1\r\n5,B\xff" "C,9\r\n,,\r\n");
+    GameData d;
+    d.LoadRanking();
+    ASSERT_EQ(d.ranking.size(), 10u);
+    EXPECT_EQ(d.ranking[0], RankEntry(100000, "QOR", 2));
+    EXPECT_EQ(d.ranking[1], RankEntry(90000, "ROZ", 2));
+    EXPECT_EQ(d.ranking[2], RankEntry(85000, "AAA", 1));
+    EXPECT_EQ(d.ranking[9], RankEntry(5, "B C", 3));
+}
+
+TEST(Ranking, UnwritableFileKeepsTheTableInMemory) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "score.ini.tmp");
+    GameData d;
+    d.DefaultRanking();
+    d.SaveRanking(); // cannot write: nothing reported, nothing lost
+    EXPECT_FALSE(dir.Exists("score.ini"));
+    EXPECT_EQ(d.ranking.size(), 10u);
+}
+
+} // namespace
