@@ -62,7 +62,8 @@ bool SdlInput::OpenFirstPad() {
 }
 
 void SdlInput::ClosePad() {
-    if (pad_) SDL_JoystickClose(pad_);
+    // When SDL was shut down first it has closed the pad itself.
+    if (pad_ && SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_JoystickClose(pad_);
     pad_ = nullptr;
 }
 
@@ -82,6 +83,7 @@ ReadResult SdlInput::ReadKeyboard(KeyboardState& state) {
 }
 
 ReadResult SdlInput::ReadPad(PadState& state) {
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) pad_ = nullptr; // SDL was shut down under us
     if (!pad_ || padUnacquired_) return ReadResult::NotAcquired;
     SDL_JoystickUpdate();
     if (!SDL_JoystickGetAttached(pad_)) return ReadResult::InputLost;
@@ -100,7 +102,10 @@ void SdlInput::AcquireKeyboard() {
 }
 
 bool SdlInput::AcquirePad() {
-    if (!joystickStarted_) return false;
+    if (!joystickStarted_ || !SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        pad_ = nullptr;
+        return false;
+    }
     if (pad_ && !SDL_JoystickGetAttached(pad_)) ClosePad();
     if (!pad_) return OpenFirstPad();
     padUnacquired_ = false;
