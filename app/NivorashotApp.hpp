@@ -5,6 +5,7 @@
 // The frame (window, loop, screens, factories) is still being put together: members are added
 // here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "lib/myInput.hpp"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ public:
     bool bench = false;    // benchmark mode ("bench" on the command line)
 
     std::unique_ptr<GameData> settings;
+    std::unique_ptr<myInput> input;  // keyboard, pad and the input byte of play
 };
 
 extern NivorashotApp* theApp;
