@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     // NOT YET WIRED: once NivorashotApp::Init and Idle exist, the program runs here with
     // `RunApplication(*app)` (app/Startup.hpp): Init with its failure box, then the loop.
 
+    lock.Release();
     app.reset();
     theApp = nullptr;
-    lock.Release();
     return 0;
 }
