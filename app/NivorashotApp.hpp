@@ -2,15 +2,24 @@
 // The one application object. Every long-lived object of the program hangs off it and every
 // other part of the game reaches them through `theApp`.
 //
-// The frame (window, loop, screens, factories) is still being put together: members are added
-// here as their subsystems arrive, each an owning pointer.
+// Members are added here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "lib/FrameApp.hpp"
 #include "lib/myInput.hpp"
 
 #include <memory>
 
-class NivorashotApp {
+class NivorashotApp : public FrameApp {
 public:
+    // Creates nothing; `window` is the window backend (none given: the SDL one).
+    explicit NivorashotApp(const char* commandLine = "", std::unique_ptr<platform::Window> window = nullptr);
+
+    // A 640×480 client area centred on the primary display, the game's icon, shown.
+    void PreCreateWindow(platform::WindowClass* windowClass, platform::WindowCreation* creation) override;
+    // Activation re-acquires the input devices; Esc closes the window; every F1 key-down
+    // (auto-repeats too) toggles the frame-rate display.
+    long WindowProc(platform::Window& window, const platform::WindowEvent& event) override;
+
     bool showFps = false;  // F1 toggles the frame-rate display
     bool bench = false;    // benchmark mode ("bench" on the command line)
 

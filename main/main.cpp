@@ -1,11 +1,28 @@
-// The game's entry point. The application frame is not wired up yet: the program takes its
-// single-instance lock, resets its log and ends cleanly.
+// The game's entry point: one instance only, a fresh log, then the application.
+#include "app/CommandLine.hpp"
 #include "app/Log.hpp"
+#include "app/NivorashotApp.hpp"
 #include "platform/system/InstanceLock.hpp"
 
-int main(int /*argc*/, char** /*argv*/) {
+#include <memory>
+#include <string>
+
+int main(int argc, char** argv) {
+    // A second instance ends at once, silently, before it touches anything (the log included).
     platform::InstanceLock lock;
     if (!lock.Acquire("NivoraShot")) return 0;
+
     ResetLog();
+
+    const std::string commandLine = JoinArguments(argc, argv);
+    auto app = std::make_unique<NivorashotApp>(commandLine.c_str());
+    theApp = app.get();
+
+    // NOT YET WIRED: once NivorashotApp::Init and Idle exist, the program runs here with
+    // `RunApplication(*app)` (app/Startup.hpp): Init with its failure box, then the loop.
+
+    lock.Release();
+    app.reset();
+    theApp = nullptr;
     return 0;
 }

@@ -1,0 +1,21 @@
+#include "app/Startup.hpp"
+
+#include "lib/FrameApp.hpp"
+
+platform::BoxAnswer AskStartupFailure() {
+    platform::BoxRequest request;
+    request.text = "初期化失敗";
+    request.caption = "";
+    request.buttons = platform::BoxButtons::AbortRetryIgnore;
+    request.icon = platform::BoxIcon::Stop;
+    request.fallback = platform::BoxAnswer::Abort;
+    return platform::ShowMessageBox(request);
+}
+
+int RunApplication(FrameApp& app) {
+    while (!app.Init()) {
+        if (AskStartupFailure() != platform::BoxAnswer::Retry) return 0;
+    }
+    app.Run();
+    return 0;
+}

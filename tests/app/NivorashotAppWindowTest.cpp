@@ -1,0 +1,72 @@
+#include "app/NivorashotApp.hpp"
+#include "platform/window/HeadlessWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct WindowCase {
+    platform::Size display;
+    platform::FrameBorders borders;
+    int x, y;
+};
+
+platform::HeadlessWindow& Headless(NivorashotApp& app) {
+    return static_cast<platform::HeadlessWindow&>(app.WindowSystem());
+}
+
+TEST(GameWindow, ClientAreaIs640By480CentredAndNegativeOnASmallDisplay) {
+    const WindowCase cases[] = {
+        {{1024, 768}, {}, 192, 144},
+        {{1024, 768}, {3, 25, 3, 3}, 189, 130},     // outer 646×508
+        {{1025, 769}, {3, 25, 4, 4}, 189, 130},     // outer 647×509: (1025-647)/2 = 189
+        {{600, 400}, {3, 25, 3, 3}, -23, -54},      // truncated toward zero: -46/2, -108/2
+        {{639, 479}, {}, 0, 0},                     // -1/2 truncates to 0
+    };
+    for (const WindowCase& c : cases) {
+        NivorashotApp app("", std::make_unique<platform::HeadlessWindow>(c.display, c.borders));
+        ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
+        const platform::HeadlessWindow& w = Headless(app);
+        EXPECT_EQ(w.Creation().x, c.x) << c.display.width;
+        EXPECT_EQ(w.Creation().y, c.y) << c.display.height;
+        EXPECT_EQ(w.ClientSize().width, 640);
+        EXPECT_EQ(w.ClientSize().height, 480);
+        EXPECT_EQ(w.Creation().title, "NivoraShot");
+        EXPECT_EQ(w.Creation().param, &app);
+        EXPECT_TRUE(w.Creation().visible);
+        EXPECT_EQ(w.Class().icon, platform::kGameIcon);
+        EXPECT_TRUE(w.Shown());
+    }
+}
+
+TEST(GameWindow, EveryF1KeyDownTogglesTheFrameRateAndEscClosesTheWindow) {
+    NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
+    ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
+    platform::HeadlessWindow& w = Headless(app);
+    w.PushKeyDown(platform::vk::F1);
+    w.PushKeyDown(platform::vk::F1, true);  // held: the keyboard's auto-repeat counts too
+    w.PushKeyDown(platform::vk::F1, true);
+    w.PushKeyDown(platform::vk::Escape);
+    w.PushKeyDown(platform::vk::F1);        // still queued behind the close request's turn
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(w.IsCreated());
+    // Three toggles before Esc; the key-down after it finds no window to reach.
+    EXPECT_TRUE(app.showFps);
+}
+
+TEST(GameWindow, ActivationAndOtherKeysLeaveTheWindowOpen) {
+    NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
+    ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
+    platform::HeadlessWindow& w = Headless(app);
+    w.PushActivated(false);
+    w.PushActivated(true);
+    w.PushKeyDown(platform::vk::Space);
+    w.PostQuit(0);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(w.IsCreated());
+    EXPECT_FALSE(app.showFps);
+}
+
+} // namespace
