@@ -5,6 +5,8 @@
 // The frame (window, loop, screens, factories) is still being put together: members are added
 // here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "object/GameStatus.hpp"
+#include "object/NivoraObjectManager.hpp"
 
 #include <memory>
 
@@ -14,6 +16,8 @@ public:
     bool bench = false;    // benchmark mode ("bench" on the command line)
 
     std::unique_ptr<GameData> settings;
+    std::unique_ptr<NivoraObjectManager> world;  // the world list every screen fills
+    std::unique_ptr<GameStatus> status;          // the per-run record
 };
 
 extern NivorashotApp* theApp;
