@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <utility>
+#include <vector>
 
 ObjectManager::~ObjectManager() {
     ObjectManager::Clear();
@@ -54,8 +55,43 @@ void ObjectManager::Clear() {
 }
 
 void ObjectManager::Sort() {
-    // std::list::sort is a stable merge sort of the nodes: cheap on an almost sorted list.
-    objects.sort([](const Ptr& left, const Ptr& right) { return left->priority > right->priority; });
+    // A natural merge sort of the nodes. The stage sorts every frame a list that was sorted the
+    // frame before plus a few newcomers at the back, so it is cut into its already ordered runs,
+    // which are then merged neighbour with neighbour. Merging keeps the earlier run's objects
+    // ahead on equal priorities, so the sort is stable; a sorted list costs one scan.
+    const auto before = [](const Ptr& left, const Ptr& right) { return left->priority > right->priority; };
+    const auto runEnd = [&](List::iterator first, List::iterator last) {
+        auto previous = first;
+        for (auto it = std::next(first); it != last; previous = it++) {
+            if (before(*it, *previous)) {
+                return it;
+            }
+        }
+        return last;
+    };
+    if (objects.empty() || runEnd(objects.begin(), objects.end()) == objects.end()) {
+        return;
+    }
+    std::vector<List> runs;
+    while (!objects.empty()) {
+        const auto end = runEnd(objects.begin(), objects.end());
+        runs.emplace_back();
+        runs.back().splice(runs.back().end(), objects, objects.begin(), end);
+    }
+    while (runs.size() > 1) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < runs.size(); i += 2) {
+            if (i + 1 < runs.size()) {
+                runs[i].merge(runs[i + 1], before);
+            }
+            if (kept != i) {
+                runs[kept].swap(runs[i]);
+            }
+            ++kept;
+        }
+        runs.resize(kept);
+    }
+    objects.swap(runs.front());
 }
 
 void ObjectManager::AddExisting(Ptr object) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,7 +75,7 @@ TEST(ObjectManagerPass, FollowsTheNodeRules) {
     using A = Probe::Act;
     const std::vector<PassCase> cases = {
         {"an object added during UpdateAll is updated later in the same pass",
-         {{"A", 255, A::Spawn, "N"}, {"B"}},
+         {{"A"}, {"B", 255, A::Spawn, "N"}},
          {Pass::UpdateAll},
          {"U:A", "U:B", "U:N"},
          {{"A", "B", "N"}}},
@@ -189,6 +190,29 @@ TEST(ObjectManagerSort, IsStableAndDescendingOnSignedPriorities) {
     add("mid", 0);
     list.Sort();
     EXPECT_EQ(Names(list), (std::vector<std::string>{"top", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "mid", "front"}));
+}
+
+TEST(ObjectManagerSort, MatchesAStableSortOnScrambledLists) {
+    // Many short runs with repeated priorities, so merges meet equal keys at every level.
+    for (std::uint32_t seed : {1u, 7u, 12345u}) {
+        Log log;
+        ObjectManager list;
+        std::vector<std::pair<std::int32_t, std::string>> expected;
+        std::uint32_t state = seed;
+        for (int i = 0; i < 300; ++i) {
+            state = state * 214013u + 2531011u;
+            const std::int32_t priority = static_cast<std::int32_t>((state >> 16) % 7) * 100 - 200;
+            auto* probe = new Probe(std::to_string(i), log, list);
+            probe->priority = priority;
+            list.Add(probe);
+            expected.emplace_back(priority, probe->name);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        list.Sort();
+        std::vector<std::string> expectedNames;
+        for (const auto& entry : expected) expectedNames.push_back(entry.second);
+        EXPECT_EQ(Names(list), expectedNames) << "seed " << seed;
+    }
 }
 
 // Records how full its list was when it was destroyed.
