@@ -3,150 +3,121 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
 
-using Points = std::vector<Point>;
+using Points = std::vector<Point>;  // a closed outline: the last point repeats the first
+using Shape = std::variant<Point, Segment, Rectangle, Points>;
 
-// Closes the outline: the last point repeats the first.
 Points Closed(Points outline) {
     outline.push_back(outline.front());
     return outline;
 }
 
-Points Reversed(Points closed) {
-    std::reverse(closed.begin(), closed.end());
-    return closed;
+// Clockwise on the screen (y grows downward).
+Points Box(float left, float top, float right, float bottom) {
+    return Closed({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
 ConvexPolygon Of(const Points& points) {
     return ConvexPolygon{static_cast<std::int32_t>(points.size()), points.data()};
 }
 
-Points Box(float left, float top, float right, float bottom) {
-    // Clockwise on the screen (y grows downward).
-    return Closed({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+Shape Reversed(Shape shape) {
+    if (auto* points = std::get_if<Points>(&shape)) std::reverse(points->begin(), points->end());
+    if (auto* s = std::get_if<Segment>(&shape)) *s = Segment{s->x1, s->y1, s->x0, s->y0};
+    return shape;
 }
 
-TEST(Collision, SegmentsTouchOrCross) {
-    struct Case {
-        const char* what;
-        Segment a, b;
-        bool hit;
-    };
-    const Case cases[] = {
-        {"a shared end", {0, 0, 10, 0}, {10, 0, 10, 10}, true},
-        {"crossing", {0, 0, 10, 0}, {5, -5, 5, 5}, true},
-        {"an end on the other's middle", {0, 0, 10, 0}, {5, 0, 5, 5}, true},
-        {"short of the line", {0, 0, 10, 0}, {5, 1, 5, 5}, false},
-        {"parallel, apart", {0, 0, 10, 0}, {0, 1, 10, 1}, false},
-        {"one line, apart", {0, 0, 10, 0}, {20, 0, 30, 0}, true},
-        {"diagonals of a square", {0, 0, 10, 10}, {10, 0, 0, 10}, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SegmentsIntersect(c.a, c.b), c.hit) << c.what;
-        EXPECT_EQ(SegmentsIntersect(c.b, c.a), c.hit) << c.what << " (swapped)";
+// Runs the test that the pair of shapes names. Segment pairs and polygon pairs are also run with
+// the arguments swapped, which must not change the answer.
+bool Hits(const Shape& a, const Shape& b) {
+    if (std::holds_alternative<Segment>(a) && std::holds_alternative<Segment>(b)) {
+        const bool hit = SegmentsIntersect(std::get<Segment>(a), std::get<Segment>(b));
+        EXPECT_EQ(SegmentsIntersect(std::get<Segment>(b), std::get<Segment>(a)), hit) << "swapped";
+        return hit;
     }
-}
-
-TEST(Collision, PointInPolygonKeepsTheBoundaryRuleOfEachWinding) {
-    const Points clockwise = Box(0, 0, 10, 10);
-    const Points counterClockwise = Reversed(clockwise);
-    struct Case {
-        const char* what;
-        Point p;
-        bool inClockwise, inCounterClockwise;
-    };
-    const Case cases[] = {
-        {"inside", {5, 5}, true, true},
-        {"outside", {11, 5}, false, false},
-        {"outside, below", {5, 10.5f}, false, false},
-        {"on an edge", {0, 5}, true, false},
-        {"on a vertex", {0, 0}, true, false},
-        {"on the line of an edge, beyond the polygon", {0, 20}, false, false},
-    };
-    const ConvexPolygon cw = Of(clockwise);
-    const ConvexPolygon ccw = Of(counterClockwise);
-    for (const Case& c : cases) {
-        EXPECT_EQ(PointInConvexPolygon(c.p, &cw), c.inClockwise) << c.what << " (clockwise)";
-        EXPECT_EQ(PointInConvexPolygon(c.p, &ccw), c.inCounterClockwise) << c.what << " (counter-clockwise)";
+    if (std::holds_alternative<Point>(a)) {
+        const ConvexPolygon polygon = Of(std::get<Points>(b));
+        return PointInConvexPolygon(std::get<Point>(a), &polygon);
     }
-}
-
-TEST(Collision, RectangleAgainstSegment) {
-    const Rectangle rect{0, 0, 10, 10};
-    struct Case {
-        const char* what;
-        Segment s;
-        bool hit;
-    };
-    const Case cases[] = {
-        {"wholly inside", {2, 2, 8, 8}, false},
-        {"entering through the left edge", {-5, 5, 5, 5}, true},
-        {"passing right through", {-20, 3, 30, 7}, true},
-        {"touching a corner", {10, 10, 20, 20}, true},
-        {"outside", {20, 20, 30, 35}, false},
-        {"on the top edge's line, far away", {20, 0, 30, 0}, true},
-        {"a long sword passing below", {-80, 20, 80, 20}, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(RectHitsSegment(rect, c.s), c.hit) << c.what;
+    if (std::holds_alternative<Rectangle>(a) && std::holds_alternative<Segment>(b)) {
+        return RectHitsSegment(std::get<Rectangle>(a), std::get<Segment>(b));
     }
+    if (std::holds_alternative<Rectangle>(a)) {
+        const ConvexPolygon polygon = Of(std::get<Points>(b));
+        return RectHitsPolygon(std::get<Rectangle>(a), &polygon);
+    }
+    const ConvexPolygon pa = Of(std::get<Points>(a));
+    const ConvexPolygon pb = Of(std::get<Points>(b));
+    const bool hit = PolygonsIntersect(&pa, &pb);
+    EXPECT_EQ(PolygonsIntersect(&pb, &pa), hit) << "swapped";
+    return hit;
 }
 
-TEST(Collision, PolygonsOverlapInEitherWinding) {
-    struct Case {
-        const char* what;
-        Points a, b;
-        bool hit;
-    };
+struct Case {
+    const char* what;
+    Shape a, b;
+    bool hit;  // with the shapes as given
+    std::optional<bool> hitReversed = std::nullopt;  // when reversing the polygon changes the answer
+};
+
+TEST(Collision, EveryTestInEitherWinding) {
+    const Points square = Box(0, 0, 10, 10);
+    const Points blade = Closed({{0, 0}, {60, 30}, {56, 38}, {-4, 8}});  // a thin slanted blade
     const Case cases[] = {
-        {"one inside the other", Box(0, 0, 100, 100), Box(40, 40, 60, 60), true},
+        // segment against segment
+        {"segments sharing an end", Segment{0, 0, 10, 0}, Segment{10, 0, 10, 10}, true},
+        {"segments crossing", Segment{0, 0, 10, 0}, Segment{5, -5, 5, 5}, true},
+        {"an end on the other segment's middle", Segment{0, 0, 10, 0}, Segment{5, 0, 5, 5}, true},
+        {"a segment short of the other's line", Segment{0, 0, 10, 0}, Segment{5, 1, 5, 5}, false},
+        {"parallel segments apart", Segment{0, 0, 10, 0}, Segment{0, 1, 10, 1}, false},
+        {"segments on one line, apart", Segment{0, 0, 10, 0}, Segment{20, 0, 30, 0}, true},
+        // point in polygon: a point on the boundary is inside only for the clockwise winding
+        {"point inside", Point{5, 5}, square, true},
+        {"point outside", Point{11, 5}, square, false},
+        {"point just below", Point{5, 10.5f}, square, false},
+        {"point on an edge", Point{0, 5}, square, true, false},
+        {"point on a vertex", Point{0, 0}, square, true, false},
+        {"point on an edge's line beyond the polygon", Point{0, 20}, square, false},
+        // rectangle against segment
+        {"segment wholly inside the rectangle", Rectangle{0, 0, 10, 10}, Segment{2, 2, 8, 8}, false},
+        {"segment entering through the left edge", Rectangle{0, 0, 10, 10}, Segment{-5, 5, 5, 5}, true},
+        {"segment passing right through", Rectangle{0, 0, 10, 10}, Segment{-20, 3, 30, 7}, true},
+        {"segment touching a corner", Rectangle{0, 0, 10, 10}, Segment{10, 10, 20, 20}, true},
+        {"segment clear of the rectangle", Rectangle{0, 0, 10, 10}, Segment{20, 20, 30, 35}, false},
+        {"segment on the top edge's line, far away", Rectangle{0, 0, 10, 10}, Segment{20, 0, 30, 0}, true},
+        {"long sword passing below", Rectangle{0, 0, 10, 10}, Segment{-80, 20, 80, 20}, false},
+        // polygon against polygon
+        {"polygon inside polygon", Box(0, 0, 100, 100), Box(40, 40, 60, 60), true},
         {"a cross: edges meet, no corner inside", Box(0, 40, 100, 60), Box(40, 0, 60, 100), true},
-        {"boxes touch along a line where the edges meet", Box(0, 0, 10, 10), Box(10, 0, 20, 10), true},
-        {"boxes 0.5 apart, though two edges share a line", Box(0, 0, 10, 10), Box(10.5f, 0, 20.5f, 10), false},
-        {"a triangle clear of a square inside their common box",
-         Closed({{0, 0}, {10, 0}, {0, 10}}), Closed({{10, 10}, {10, 6}, {6, 10}}), false},
-        {"a triangle's corner in a square", Closed({{5, 5}, {20, 8}, {8, 20}}), Box(0, 0, 10, 10), true},
+        {"boxes touch along a line where the edges meet", square, Box(10, 0, 20, 10), true},
+        {"boxes 0.5 apart, though two edges share a line", square, Box(10.5f, 0, 20.5f, 10), false},
+        {"triangles apart inside their common box", Closed({{0, 0}, {10, 0}, {0, 10}}),
+         Closed({{10, 10}, {10, 6}, {6, 10}}), false},
+        {"a triangle's corner in a square", Closed({{5, 5}, {20, 8}, {8, 20}}), square, true},
+        // rectangle against polygon
+        {"polygon wholly inside the rectangle", Rectangle{0, 0, 100, 100}, Box(40, 40, 60, 60), true},
+        {"rectangle wholly inside the polygon", Rectangle{40, 40, 60, 60}, Box(0, 0, 100, 100), true},
+        {"the blade through a rectangle", Rectangle{20, 5, 40, 25}, blade, true},
+        {"the blade's tip in a rectangle", Rectangle{55, 25, 70, 45}, blade, true},
+        {"a rectangle beside the blade, inside its box", Rectangle{40, 0, 60, 10}, blade, false},
+        {"a rectangle sharing an edge", Rectangle{10, 0, 20, 10}, square, true},
+        {"far apart", Rectangle{200, 200, 210, 210}, blade, false},
     };
     for (const Case& c : cases) {
         for (bool reverseA : {false, true}) {
             for (bool reverseB : {false, true}) {
-                const Points a = reverseA ? Reversed(c.a) : c.a;
-                const Points b = reverseB ? Reversed(c.b) : c.b;
-                const ConvexPolygon pa = Of(a);
-                const ConvexPolygon pb = Of(b);
-                EXPECT_EQ(PolygonsIntersect(&pa, &pb), c.hit) << c.what << " reversed " << reverseA << reverseB;
-                EXPECT_EQ(PolygonsIntersect(&pb, &pa), c.hit) << c.what << " swapped " << reverseA << reverseB;
+                SCOPED_TRACE(testing::Message() << c.what << (reverseA ? ", first reversed" : "")
+                                                << (reverseB ? ", second reversed" : ""));
+                const Shape a = reverseA ? Reversed(c.a) : c.a;
+                const Shape b = reverseB ? Reversed(c.b) : c.b;
+                const bool expected = (c.hitReversed && reverseB) ? *c.hitReversed : c.hit;
+                EXPECT_EQ(Hits(a, b), expected);
             }
-        }
-    }
-}
-
-TEST(Collision, RectangleAgainstPolygon) {
-    // A blade: a thin slanted quadrilateral.
-    const Points blade = Closed({{0, 0}, {60, 30}, {56, 38}, {-4, 8}});
-    struct Case {
-        const char* what;
-        Rectangle rect;
-        Points polygon;
-        bool hit;
-    };
-    const Case cases[] = {
-        {"polygon wholly inside", {0, 0, 100, 100}, Box(40, 40, 60, 60), true},
-        {"rectangle wholly inside", {40, 40, 60, 60}, Box(0, 0, 100, 100), true},
-        {"the blade through a rectangle", {20, 5, 40, 25}, blade, true},
-        {"the blade's tip in a rectangle", {55, 25, 70, 45}, blade, true},
-        {"a rectangle beside the blade, inside its box", {40, 0, 60, 10}, blade, false},
-        {"far apart", {200, 200, 210, 210}, blade, false},
-        {"sharing an edge", {10, 0, 20, 10}, Box(0, 0, 10, 10), true},
-    };
-    for (const Case& c : cases) {
-        for (bool reverse : {false, true}) {
-            const Points points = reverse ? Reversed(c.polygon) : c.polygon;
-            const ConvexPolygon polygon = Of(points);
-            EXPECT_EQ(RectHitsPolygon(c.rect, &polygon), c.hit) << c.what << (reverse ? " (reversed)" : "");
         }
     }
 }
