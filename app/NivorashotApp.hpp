@@ -6,6 +6,8 @@
 #include "app/GameData.hpp"
 #include "lib/FrameApp.hpp"
 #include "lib/myInput.hpp"
+#include "object/GameStatus.hpp"
+#include "object/NivoraObjectManager.hpp"
 
 #include <memory>
 
@@ -25,6 +27,8 @@ public:
 
     std::unique_ptr<GameData> settings;
     std::unique_ptr<myInput> input;  // keyboard, pad and the input byte of play
+    std::unique_ptr<NivoraObjectManager> world;  // the world list every screen fills
+    std::unique_ptr<GameStatus> status;          // the per-run record
 };
 
 extern NivorashotApp* theApp;

@@ -1,0 +1,4 @@
+#include "object/NivoraObjectManager.hpp"
+
+NivoraObjectManager::NivoraObjectManager() = default;
+NivoraObjectManager::~NivoraObjectManager() = default;

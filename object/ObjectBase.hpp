@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+// The root of everything that lives from frame to frame on a screen. An object is created with
+// `new`, handed to one object list, updated and drawn by that list once per frame, and retires
+// itself with Kill: its list drops it on its next pass.
+class ObjectBase {
+public:
+    ObjectBase() = default;
+    virtual ~ObjectBase() = default;
+
+    ObjectBase(const ObjectBase&) = delete;
+    ObjectBase& operator=(const ObjectBase&) = delete;
+
+    virtual void Update() {}
+    virtual void Draw() {}
+    // Only marks the object: nothing is called on it any more and its list drops it.
+    virtual void Kill() { dead = true; }
+    virtual bool IsEnemy() const { return false; }
+
+    bool dead = false;
+    std::int32_t priority = 1000;     // higher: updated and drawn earlier (further back)
+    std::uint8_t updateLevel = 255;   // a level-limited pass runs the object when this <= its level
+};
