@@ -5,6 +5,8 @@
 // The frame (window, loop, screens, factories) is still being put together: members are added
 // here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "lib/DxSound.hpp"
+#include "lib/IOggStream.hpp"
 
 #include <memory>
 
@@ -13,7 +15,9 @@ public:
     bool showFps = false;  // F1 toggles the frame-rate display
     bool bench = false;    // benchmark mode ("bench" on the command line)
 
+    std::unique_ptr<DxSound> sound;
     std::unique_ptr<GameData> settings;
+    std::unique_ptr<IOggStream> music;  // the streaming player or the silent stream
 };
 
 extern NivorashotApp* theApp;
