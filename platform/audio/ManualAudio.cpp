@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace platform::audio {
-namespace {
-
-constexpr std::uint32_t kSettleMs = 5000;
-
-} // namespace
-
 Result ManualAudioDevice::OpenOutput() {
     if (openResult != kOk) return openResult;
     outputOpen = true;
@@ -26,19 +20,21 @@ Result ManualAudioDevice::SetOutputFormat(const WaveFormat& f) {
     return kOk;
 }
 
-void ManualAudioDevice::Advance(std::uint32_t frames, std::vector<std::int16_t>* out) {
+bool ManualAudioDevice::Advance(std::uint32_t frames, std::vector<std::int16_t>* out) {
     std::vector<std::int16_t> block(2 * kStep);
     auto settle = [this] {
-        for (const auto& event : PlayingNotificationEvents()) event.WaitUntilTaken(kSettleMs);
+        for (const auto& event : PlayingNotificationEvents())
+            if (!event.WaitUntilTaken(kSettleMs)) return false;
+        return true;
     };
     while (frames > 0) {
         const std::uint32_t n = std::min(frames, kStep);
-        settle();
+        if (!settle()) return false;
         Mix(block.data(), n);
         if (out) out->insert(out->end(), block.begin(), block.begin() + 2 * n);
         frames -= n;
     }
-    settle();
+    return settle();
 }
 
 ManualAudioScope::ManualAudioScope(Result createResult) {

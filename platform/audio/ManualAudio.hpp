@@ -14,11 +14,13 @@ public:
     Result SetOutputFormat(const WaveFormat& format) override;
 
     // Mixes `frames` stereo frames in steps of at most `kStep`; the samples are appended to `out`
-    // when one is given.
-    void Advance(std::uint32_t frames, std::vector<std::int16_t>* out = nullptr);
+    // when one is given. False, and nothing more mixed, when a streaming buffer's owner did not
+    // answer its notifications within `kSettleMs`.
+    bool Advance(std::uint32_t frames, std::vector<std::int16_t>* out = nullptr);
     using AudioDevice::LoseBuffers;
 
     static constexpr std::uint32_t kStep = 441; // 10 ms
+    static constexpr std::uint32_t kSettleMs = 3000;
 
     // Results the two output calls give, for tests of start-up failures.
     Result openResult = kOk;
