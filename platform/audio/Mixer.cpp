@@ -59,12 +59,65 @@ void UpdateGains(BufferState& s) {
     s.gainRight = GainFromMillibels(s.volume + right);
 }
 
-inline std::int32_t SampleAt(const BufferState& s, std::uint32_t frame, int channel) {
-    const std::uint8_t* p = s.data.data() + static_cast<std::size_t>(frame) * s.block;
-    const int c = s.format.channels == 2 ? channel : 0;
-    if (s.format.bitsPerSample == 8) return (static_cast<std::int32_t>(p[c]) - 128) << 8;
-    const std::uint8_t* q = p + 2 * c;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(q[0] | (q[1] << 8)));
+template <int Bits, int Channels>
+inline void ReadFrame(const std::uint8_t* data, std::uint32_t frame, std::int32_t& left, std::int32_t& right) {
+    const std::uint8_t* p = data + static_cast<std::size_t>(frame) * (Channels * Bits / 8);
+    if constexpr (Bits == 8) {
+        left = (static_cast<std::int32_t>(p[0]) - 128) << 8;
+        right = Channels == 2 ? (static_cast<std::int32_t>(p[1]) - 128) << 8 : left;
+    } else {
+        left = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+        right = Channels == 2 ? static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2] | (p[3] << 8))) : left;
+    }
+}
+
+// Mixes `count` output frames that all lie before the buffer's end.
+template <int Bits, int Channels>
+void MixRun(BufferState& s, std::int32_t* sum, std::uint32_t count) {
+    const std::uint8_t* data = s.data.data();
+    const std::int32_t gainLeft = s.gainLeft;
+    const std::int32_t gainRight = s.gainRight;
+    std::uint64_t position = s.position;
+    const std::uint64_t step = s.step;
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    if (step == (std::uint64_t{1} << 32)) {
+        const auto first = static_cast<std::uint32_t>(position >> 32);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            ReadFrame<Bits, Channels>(data, first + i, left, right);
+            sum[2 * i] += ApplyGain(left, gainLeft);
+            sum[2 * i + 1] += ApplyGain(right, gainRight);
+        }
+        s.position = position + (static_cast<std::uint64_t>(count) << 32);
+        return;
+    }
+    const std::uint32_t frames = s.frames;
+    const std::uint32_t wrapTo = s.looping ? 0 : frames - 1;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto frame = static_cast<std::uint32_t>(position >> 32);
+        ReadFrame<Bits, Channels>(data, frame, left, right);
+        const auto fraction = static_cast<std::uint32_t>(position);
+        if (fraction != 0) {
+            const std::uint32_t next = frame + 1 < frames ? frame + 1 : wrapTo;
+            std::int32_t nextLeft = 0;
+            std::int32_t nextRight = 0;
+            ReadFrame<Bits, Channels>(data, next, nextLeft, nextRight);
+            left += static_cast<std::int32_t>((static_cast<std::int64_t>(nextLeft - left) * fraction) >> 32);
+            right += static_cast<std::int32_t>((static_cast<std::int64_t>(nextRight - right) * fraction) >> 32);
+        }
+        sum[2 * i] += ApplyGain(left, gainLeft);
+        sum[2 * i + 1] += ApplyGain(right, gainRight);
+        position += step;
+    }
+    s.position = position;
+}
+
+void MixRunAny(BufferState& s, std::int32_t* sum, std::uint32_t count) {
+    const bool stereo = s.format.channels == 2;
+    if (s.format.bitsPerSample == 8)
+        stereo ? MixRun<8, 2>(s, sum, count) : MixRun<8, 1>(s, sum, count);
+    else
+        stereo ? MixRun<16, 2>(s, sum, count) : MixRun<16, 1>(s, sum, count);
 }
 
 // Adds one buffer's next `frames` output frames to `sum` and collects the notifications whose
@@ -73,8 +126,8 @@ void MixBuffer(BufferState& s, std::int32_t* sum, std::uint32_t frames, std::vec
     const std::uint64_t end = static_cast<std::uint64_t>(s.frames) << 32;
     const std::uint32_t before = s.PlayByte();
     bool wrapped = false;
-    const bool sameRate = s.step == (std::uint64_t{1} << 32);
-    for (std::uint32_t i = 0; i < frames; ++i) {
+    std::uint32_t done = 0;
+    for (;;) {
         if (s.position >= end) {
             if (!s.looping) {
                 s.playing = false;
@@ -84,29 +137,11 @@ void MixBuffer(BufferState& s, std::int32_t* sum, std::uint32_t frames, std::vec
             s.position -= end;
             wrapped = true;
         }
-        const auto frame = static_cast<std::uint32_t>(s.position >> 32);
-        std::int32_t left = SampleAt(s, frame, 0);
-        std::int32_t right = SampleAt(s, frame, 1);
-        const auto fraction = static_cast<std::uint32_t>(s.position);
-        if (!sameRate && fraction != 0) {
-            std::uint32_t next = frame + 1;
-            if (next >= s.frames) next = s.looping ? 0 : frame;
-            left += static_cast<std::int32_t>(((static_cast<std::int64_t>(SampleAt(s, next, 0)) - left) * fraction) >> 32);
-            right += static_cast<std::int32_t>(((static_cast<std::int64_t>(SampleAt(s, next, 1)) - right) * fraction) >> 32);
-        }
-        sum[2 * i] += ApplyGain(left, s.gainLeft);
-        sum[2 * i + 1] += ApplyGain(right, s.gainRight);
-        s.position += s.step;
-    }
-    if (s.position >= end) {
-        if (s.looping) {
-            s.position -= end;
-            wrapped = true;
-        } else {
-            s.playing = false;
-            s.position = 0;
-            return;
-        }
+        if (done == frames) break;
+        const std::uint64_t stepsToEnd = (end - s.position + s.step - 1) / s.step;
+        const auto n = static_cast<std::uint32_t>(std::min<std::uint64_t>(frames - done, stepsToEnd));
+        MixRunAny(s, sum + 2 * done, n);
+        done += n;
     }
     if (s.notifications.empty()) return;
     const std::uint32_t after = s.PlayByte();
