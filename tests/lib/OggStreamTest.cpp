@@ -214,3 +214,16 @@ TEST(OggStreamStart, APlayerWithoutADeviceThrowsAndGoesAwayWithoutWaiting) {
     stream->Stop();
     stream.reset();
 }
+
+TEST_F(OggStreamTest, TheThreadRestoresALostBufferAtItsNextLock) {
+    const std::string path = Track("loop.ogg", 10000, 300);
+    stream->Open(path.c_str(), true);
+    stream->Play();
+    Listen(0.5);
+    device->LoseBuffers(); // the buffer stops and sends no more notifications
+    EXPECT_FALSE(stream->Buffer()->Playing());
+    stream->Stop(); // the command wakes the thread: restore, restart, silence
+    EXPECT_EQ(stream->State(), 0);
+    EXPECT_TRUE(stream->Buffer()->Playing());
+    EXPECT_TRUE(SilentFrom(Listen(2.5), 0));
+}
