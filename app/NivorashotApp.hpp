@@ -4,7 +4,9 @@
 //
 // Members are added here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "lib/DxSound.hpp"
 #include "lib/FrameApp.hpp"
+#include "lib/IOggStream.hpp"
 #include "lib/myInput.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -25,10 +27,12 @@ public:
     bool showFps = false;  // F1 toggles the frame-rate display
     bool bench = false;    // benchmark mode ("bench" on the command line)
 
-    std::unique_ptr<GameData> settings;
+    std::unique_ptr<DxSound> sound;
     std::unique_ptr<myInput> input;  // keyboard, pad and the input byte of play
     std::unique_ptr<NivoraObjectManager> world;  // the world list every screen fills
+    std::unique_ptr<GameData> settings;
     std::unique_ptr<GameStatus> status;          // the per-run record
+    std::unique_ptr<IOggStream> music;  // the streaming player or the silent stream
 };
 
 extern NivorashotApp* theApp;

@@ -1,0 +1,93 @@
+#include "lib/SoundEffect.hpp"
+
+#include "lib/DxSound.hpp"
+#include "lib/WaveFile.hpp"
+#include "platform/system/MessageBox.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <vector>
+
+namespace {
+
+void ShowError(const char* text) {
+    platform::ShowMessageBox({text, "error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation,
+                              platform::BoxAnswer::Ok});
+}
+
+} // namespace
+
+SoundEffect::~SoundEffect() {
+    if (DxSound::GetInstance() && buffer_) buffer_->Stop();
+    buffer_.reset();
+}
+
+bool SoundEffect::Load(const char* file) {
+    using namespace platform::audio;
+    DxSound* sound = DxSound::GetInstance();
+    if (!sound || !sound->enabled || !sound->DirectSound() || !file) return false;
+
+    buffer_.reset();
+    fileName_ = file;
+    WaveFile wave;
+    if (wave.Open(file) != 0) {
+        ShowError("WAVEが見つかりません");
+        return false;
+    }
+    std::vector<std::uint8_t> data;
+    std::uint32_t read = 0;
+    try {
+        data.resize(wave.DataSize()); // no larger than the file: checked at open
+    } catch (const std::bad_alloc&) {
+        ShowError("WAVEが見つかりません");
+        return false;
+    }
+    if (wave.Read(wave.DataSize(), data.data(), &read) != 0) {
+        ShowError("WAVEが見つかりません");
+        return false;
+    }
+    BufferDesc desc;
+    desc.flags = kCtrlPan | kCtrlVolume | kStaticBuffer;
+    desc.bytes = read;
+    desc.format = *wave.Format();
+    wave.Close();
+
+    std::shared_ptr<SoundBuffer> buffer;
+    if (sound->DirectSound()->CreateSoundBuffer(desc, &buffer) != kOk) {
+        ShowError("サウンドバッファが生成できません");
+        return false;
+    }
+    void* region = nullptr;
+    if (buffer->Lock(0, read, &region) == kOk) {
+        std::copy(data.begin(), data.begin() + read, static_cast<std::uint8_t*>(region));
+        buffer->Unlock(region, read);
+    }
+    buffer_ = std::move(buffer);
+    volume_ = 0;
+    pan_ = 0;
+    return true;
+}
+
+void SoundEffect::Play() {
+    if (!buffer_) return;
+    buffer_->Stop();
+    buffer_->SetCurrentPosition(0);
+    buffer_->Play(false);
+}
+
+std::int32_t SoundEffect::PanFromX(float x) {
+    double p = (x - 320) * 0.003125 * 2500;
+    if (std::isnan(p)) p = 0; // no position: centre
+    p = std::clamp(p, -10000.0, 10000.0);
+    return static_cast<std::int32_t>(p); // toward zero
+}
+
+void SoundEffect::SetPanFromX(float x) {
+    if (!buffer_) return;
+    const std::int32_t p = PanFromX(x);
+    if (p != pan_) {
+        pan_ = p;
+        buffer_->SetPan(p);
+    }
+}

@@ -1,0 +1,275 @@
+#include "lib/DxSound.hpp"
+#include "lib/SoundEffect.hpp"
+#include "lib/WaveFile.hpp"
+#include "platform/audio/ManualAudio.hpp"
+#include "platform/system/MessageBox.hpp"
+#include "tests/support/OggFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <list>
+#include "platform/system/ShiftJis.hpp"
+
+using namespace platform::audio;
+
+namespace {
+
+// A WAV file put together chunk by chunk, so each test can damage exactly one thing.
+struct Chunk {
+    std::string id;
+    std::vector<std::uint8_t> body;
+    std::int64_t declaredSize = -1; // −1: the body's own size
+};
+
+void Put16(std::vector<std::uint8_t>& v, std::uint32_t x) {
+    v.push_back(static_cast<std::uint8_t>(x));
+    v.push_back(static_cast<std::uint8_t>(x >> 8));
+}
+void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+    Put16(v, x & 0xFFFF);
+    Put16(v, x >> 16);
+}
+
+std::vector<std::uint8_t> Fmt(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+    std::vector<std::uint8_t> v;
+    const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
+    Put16(v, tag);
+    Put16(v, channels);
+    Put32(v, rate);
+    Put32(v, rate * block);
+    Put16(v, block);
+    Put16(v, bits);
+    return v;
+}
+
+std::vector<std::uint8_t> Riff(const std::vector<Chunk>& chunks, std::int64_t riffSize = -1) {
+    std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E'};
+    for (const Chunk& c : chunks) {
+        body.insert(body.end(), c.id.begin(), c.id.end());
+        Put32(body, static_cast<std::uint32_t>(c.declaredSize >= 0 ? c.declaredSize : static_cast<std::int64_t>(c.body.size())));
+        body.insert(body.end(), c.body.begin(), c.body.end());
+        if (c.body.size() & 1) body.push_back(0); // the pad byte
+    }
+    std::vector<std::uint8_t> file = {'R', 'I', 'F', 'F'};
+    Put32(file, static_cast<std::uint32_t>(riffSize >= 0 ? riffSize : static_cast<std::int64_t>(body.size())));
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+std::vector<std::uint8_t> Ramp16Stereo(int frames) {
+    std::vector<std::uint8_t> v;
+    for (int i = 0; i < frames; ++i) {
+        Put16(v, static_cast<std::uint16_t>(100 * (i + 1)));
+        Put16(v, static_cast<std::uint16_t>(-100 * (i + 1)));
+    }
+    return v;
+}
+
+void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+class SoundEffectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetMessageBoxHandler([this](const platform::BoxRequest& r) {
+            boxes.push_back(r.text);
+            EXPECT_EQ(r.caption, "error");
+            EXPECT_EQ(r.buttons, platform::BoxButtons::Ok);
+            EXPECT_EQ(r.icon, platform::BoxIcon::Exclamation);
+            return platform::BoxAnswer::Ok;
+        });
+        ASSERT_EQ(sound.Init(nullptr), 0);
+        device = scope.device;
+    }
+    void TearDown() override { platform::SetMessageBoxHandler(nullptr); }
+
+    const char* Wav(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        paths.push_back(dir.File(name));
+        WriteFile(paths.back(), bytes);
+        return paths.back().c_str();
+    }
+    std::vector<std::int16_t> Mix(std::uint32_t frames) {
+        std::vector<std::int16_t> out(2 * frames);
+        device->Mix(out.data(), frames);
+        return out;
+    }
+
+    fixture::TempDir dir;
+    ManualAudioScope scope;
+    DxSound sound;
+    ManualAudioDevice* device = nullptr;
+    std::vector<std::string> boxes;
+    std::list<std::string> paths;
+};
+
+} // namespace
+
+TEST_F(SoundEffectTest, PanFollowsTheScreenX) {
+    SoundEffect se;
+    ASSERT_TRUE(se.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(64)}}))));
+    const struct {
+        float x;
+        int pan;
+    } cases[] = {{320, 0}, {0, -2500}, {640, 2500}, {2000, 10000}, {319.9f, 0}, {-1e30f, -10000},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& c : cases) {
+        se.SetPanFromX(c.x);
+        EXPECT_EQ(se.Pan(), c.pan) << c.x;
+        EXPECT_EQ(se.Buffer()->Pan(), c.pan) << c.x;
+    }
+}
+
+TEST_F(SoundEffectTest, TheSameXTwiceSetsThePanOnce) {
+    SoundEffect se;
+    ASSERT_TRUE(se.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(64)}}))));
+    se.PlayAt(100);
+    se.PlayAt(100);
+    EXPECT_EQ(se.Buffer()->PanCalls(), 1u);
+    se.PlayAt(320); // back to the centre: the loaded pan was 0, so this is a change
+    EXPECT_EQ(se.Buffer()->PanCalls(), 2u);
+    se.PlayAt(320);
+    EXPECT_EQ(se.Buffer()->PanCalls(), 2u);
+}
+
+TEST_F(SoundEffectTest, PlayRestartsFromTheBeginningAndKeepsThePan) {
+    SoundEffect se;
+    ASSERT_TRUE(se.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(64)}}))));
+    se.PlayAt(0);
+    const auto first = Mix(10);
+    EXPECT_EQ(first[0], ApplyGain(100, GainFromMillibels(0)));
+    EXPECT_EQ(first[1], ApplyGain(-100, GainFromMillibels(-2500))); // panned left: the right side is lower
+    se.Play(); // still sounding: cut off and started again
+    const auto again = Mix(70);
+    EXPECT_EQ(again[0], first[0]);
+    EXPECT_EQ(again[1], first[1]);
+    EXPECT_EQ(se.Pan(), -2500);
+    EXPECT_EQ(again[2 * 63], ApplyGain(6400, GainFromMillibels(0)));
+    EXPECT_EQ(again[2 * 64], 0); // played once, then silent
+    EXPECT_FALSE(se.Buffer()->Playing());
+}
+
+TEST_F(SoundEffectTest, WithEffectsOffNoFileIsOpenedAndNoBoxShown) {
+    sound.enabled = false;
+    SoundEffect missing, present;
+    EXPECT_FALSE(missing.Load(dir.File("nothing-here.wav").c_str()));
+    EXPECT_FALSE(present.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(8)}}))));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(present.Buffer(), nullptr);
+    present.PlayAt(10); // without a buffer: nothing at all
+    EXPECT_EQ(Mix(1)[0], 0);
+}
+
+TEST_F(SoundEffectTest, CraftedWavFiles) {
+    const std::string notFound = "WAVEが見つかりません";
+    const std::string noBuffer = "サウンドバッファが生成できません";
+    std::vector<std::uint8_t> adpcmFmt = Fmt(2, 1, 22050, 4);
+    Put16(adpcmFmt, 2);
+    adpcmFmt.push_back(0xF4);
+    adpcmFmt.push_back(0x01);
+    std::vector<std::uint8_t> eightBit = {128, 192, 64, 255, 0};
+    std::vector<std::uint8_t> truncated = Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(100)}});
+    truncated.resize(truncated.size() - 150);
+    std::vector<std::uint8_t> shortFmt = Fmt(1, 2, 44100, 16);
+    shortFmt.resize(14);
+
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        std::string box;     // empty: loads
+        std::uint32_t bytes; // the loaded sound's size
+    } cases[] = {
+        {"8-bit mono", Riff({{"fmt ", Fmt(1, 1, 11025, 8)}, {"data", eightBit}}), "", 5},
+        {"odd chunk before data", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"LIST", {1, 2, 3}}, {"data", Ramp16Stereo(4)}}), "", 16},
+        {"data before fmt", Riff({{"data", Ramp16Stereo(4)}, {"fmt ", Fmt(1, 2, 44100, 16)}}), "", 16},
+        {"non-PCM with extra bytes", Riff({{"fmt ", adpcmFmt}, {"data", {1, 2, 3, 4, 5, 6, 7, 8}}}), noBuffer, 0},
+        {"empty data", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", {}}}), noBuffer, 0},
+        {"short fmt", Riff({{"fmt ", shortFmt}, {"data", Ramp16Stereo(4)}}), notFound, 0},
+        {"no data chunk", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"junk", {1, 2}}}), notFound, 0},
+        {"no fmt chunk", Riff({{"data", Ramp16Stereo(4)}}), notFound, 0},
+        {"truncated", truncated, notFound, 0},
+        {"absurd data size", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(4), 0x7FFFFFF0}}, 0x30), notFound, 0},
+        {"absurd RIFF size", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(4)}}, 0xFFFFFFF0), notFound, 0},
+        {"not RIFF", std::vector<std::uint8_t>(64, 'x'), notFound, 0},
+        {"empty file", {}, notFound, 0},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        SoundEffect se;
+        const bool loaded = se.Load(Wav("crafted.wav", c.file));
+        EXPECT_EQ(loaded, c.box.empty()) << c.name;
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.empty()) << c.name;
+            ASSERT_NE(se.Buffer(), nullptr) << c.name;
+            EXPECT_EQ(se.Buffer()->Bytes(), c.bytes) << c.name;
+        } else {
+            EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.name;
+            EXPECT_EQ(se.Buffer(), nullptr) << c.name;
+        }
+    }
+    boxes.clear();
+    SoundEffect missing;
+    EXPECT_FALSE(missing.Load(dir.File("missing.wav").c_str()));
+    EXPECT_EQ(boxes, std::vector<std::string>{notFound});
+}
+
+TEST_F(SoundEffectTest, ReaderKeepsExtraFormatBytesAndReadsNoFurtherThanTheData) {
+    std::vector<std::uint8_t> adpcmFmt = Fmt(2, 1, 22050, 4);
+    Put16(adpcmFmt, 2);
+    adpcmFmt.push_back(0xF4);
+    adpcmFmt.push_back(0x01);
+    WaveFile wave;
+    ASSERT_EQ(wave.Open(Wav("x.wav", Riff({{"fmt ", adpcmFmt}, {"data", {9, 8, 7}}, {"tail", {1, 1, 1, 1}}}))), 0);
+    EXPECT_EQ(wave.Format()->formatTag, 2);
+    EXPECT_EQ(wave.Format()->extra, (std::vector<std::uint8_t>{0xF4, 0x01}));
+    std::uint8_t out[16] = {};
+    std::uint32_t read = 0;
+    EXPECT_EQ(wave.Read(2, out, &read), 0);
+    EXPECT_EQ(read, 2u);
+    EXPECT_EQ(wave.Read(16, out + 2, &read), 0);
+    EXPECT_EQ(read, 1u); // the pad byte and the next chunk are not data
+    EXPECT_EQ(out[0] + out[1] + out[2] + out[3], 9 + 8 + 7 + 0);
+}
+
+TEST_F(SoundEffectTest, EffectsOutlivingTheSoundObjectDoNotTouchIt) {
+    auto effect = std::make_unique<SoundEffect>();
+    {
+        DxSound other; // the singleton now points here...
+        ASSERT_EQ(other.Init(nullptr), 0);
+        ASSERT_TRUE(effect->Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(8)}}))));
+        effect->Play();
+    } // ...and is cleared here
+    EXPECT_EQ(DxSound::GetInstance(), nullptr);
+    effect.reset();
+}
+
+TEST(DxSoundInit, EachFailingStepIsLoggedAndLeavesEffectsOff) {
+    const struct {
+        Result create, open, format;
+        const char* line;
+    } cases[] = {
+        {kNoDriver, kOk, kOk, "\tDirectSoundCreate8失敗\n"},
+        {kOk, kNoDriver, kOk, "\tプライマリバッファの初期化失敗\n"},
+        {kOk, kOk, kBadFormat, "\tプライマリバッファのフォーマット設定失敗\n"},
+        {kOk, kOk, kOk, "\t初期化完了\n\n"},
+    };
+    for (const auto& c : cases) {
+        fixture::TempDir dir;
+        ManualAudioScope scope(c.create);
+        scope.openResult = c.open;
+        scope.formatResult = c.format;
+        DxSound sound;
+        const HRESULT r = sound.Init(nullptr);
+        const Result expected = c.create != kOk ? c.create : c.open != kOk ? c.open : c.format;
+        EXPECT_EQ(r, expected);
+        EXPECT_EQ(sound.enabled, expected == kOk);
+        std::ifstream log("log.txt", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, platform::Utf8ToShiftJis(std::string("DirectSound8 初期化開始\n") + c.line));
+    }
+}
