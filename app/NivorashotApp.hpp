@@ -5,6 +5,7 @@
 // The frame (window, loop, screens, factories) is still being put together: members are added
 // here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "lib/DxGraphics.hpp"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ public:
     bool showFps = false;  // F1 toggles the frame-rate display
     bool bench = false;    // benchmark mode ("bench" on the command line)
 
+    std::unique_ptr<DxGraphics> graphics;
     std::unique_ptr<GameData> settings;
 };
 
