@@ -5,6 +5,7 @@ namespace platform {
 RecordingDevice::RecordingDevice() = default;
 
 bool RecordingDevice::HasDisplayMode(int colorBits, int refreshRate) {
+    ++displayModeQueries;
     for (const DisplayMode& mode : displayModes) {
         if (mode.colorBits == colorBits && mode.refreshRate == refreshRate) return true;
     }

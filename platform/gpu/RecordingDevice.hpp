@@ -60,6 +60,7 @@ public:
     std::vector<std::pair<BlendFactor, BlendFactor>> blendChanges;
     DeviceConfig config;
     bool created = false;
+    int displayModeQueries = 0;
     int fixedStateCount = 0;
     int beginCount = 0;
     int endCount = 0;

@@ -197,6 +197,28 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
 
 // ---------------------------------------------------------------- PNG, JPEG, BMP
 
+// The decoder of these three fills a short file's missing pixels with zeros; a file cut short
+// is damaged, so these checks refuse it first.
+bool BmpComplete(const std::uint8_t* data, std::size_t size) {
+    if (size < 34) return false;
+    const std::uint32_t offset = Le32(data + 10), headerSize = Le32(data + 14);
+    if (headerSize < 40) return true; // the old 12-byte header: left to the decoder
+    const auto width = static_cast<std::int32_t>(Le32(data + 18)), height = static_cast<std::int32_t>(Le32(data + 22));
+    const std::uint32_t bits = Le16(data + 28), compression = Le32(data + 30);
+    if (compression != 0 && compression != 3 && compression != 6) return true; // run-length coded
+    if (width <= 0 || height == 0 || height == INT32_MIN || bits == 0 || bits > 32) return false;
+    const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31u) / 32u * 4u;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
+    return static_cast<std::uint64_t>(offset) + row * rows <= size;
+}
+
+bool JpegComplete(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = size; i >= 2; --i) {
+        if (data[i - 2] == 0xFF && data[i - 1] == 0xD9) return true; // the end-of-image marker
+    }
+    return false;
+}
+
 bool DecodeWithStb(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error, const char* kind) {
     if (size > static_cast<std::size_t>(INT_MAX)) return Fail(error, "picture file too large");
     int width = 0, height = 0, channels = 0;
@@ -236,8 +258,13 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
     case ImageFormat::Unknown: ok = Fail(error, "empty picture file"); break;
     case ImageFormat::Dds: ok = DecodeDds(data, size, out, error); break;
     case ImageFormat::Png: ok = DecodeWithStb(data, size, out, error, "PNG"); break;
-    case ImageFormat::Jpeg: ok = DecodeWithStb(data, size, out, error, "JPEG"); break;
-    case ImageFormat::Bmp: ok = DecodeWithStb(data, size, out, error, "BMP"); break;
+    case ImageFormat::Jpeg:
+        ok = JpegComplete(data, size) ? DecodeWithStb(data, size, out, error, "JPEG")
+                                      : Fail(error, "JPEG truncated (no end marker)");
+        break;
+    case ImageFormat::Bmp:
+        ok = BmpComplete(data, size) ? DecodeWithStb(data, size, out, error, "BMP") : Fail(error, "BMP truncated");
+        break;
     case ImageFormat::Tga: ok = DecodeTga(data, size, out, error); break;
     }
     if (!ok) out = Pixels{};
