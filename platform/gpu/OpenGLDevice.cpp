@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kBatchQuads = 4096;
+constexpr std::size_t kBatchQuads = 16384;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec4 position;
@@ -161,7 +161,6 @@ DeviceResult OpenGLDevice::Create(NativeWindow window, const DeviceConfig& confi
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, kBatchQuads * 4 * sizeof(GpuVertex), nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, x)));
     glEnableVertexAttribArray(1);
@@ -251,21 +250,36 @@ void OpenGLDevice::SetBlend(BlendFactor source, BlendFactor destination) {
 }
 
 void OpenGLDevice::Flush() {
-    if (batch_.empty() || !context_) return;
+    if (batch_.empty() || !context_) {
+        batch_.clear();
+        runs_.clear();
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     glViewport(0, 0, config_.width, config_.height);
     glUseProgram(program_);
     glBindVertexArray(vao_);
-    glBlendFunc(Factor(batchSource_), Factor(batchDestination_));
-    const auto it = textures_.find(batchTexture_);
-    glBindTexture(GL_TEXTURE_2D, it == textures_.end() ? whiteTexture_ : it->second.name);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Orphan the buffer so the driver need not wait for the previous batch.
-    glBufferData(GL_ARRAY_BUFFER, kBatchQuads * 4 * sizeof(GpuVertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.size() * sizeof(GpuVertex)), batch_.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
-    ++drawCalls_;
+    // A fresh buffer each time, so the driver need not wait for the frame before.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(GpuVertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    bool first = true;
+    BlendFactor source = BlendFactor::One, destination = BlendFactor::Zero;
+    for (const Run& run : runs_) {
+        if (first || run.source != source || run.destination != destination) {
+            glBlendFunc(Factor(run.source), Factor(run.destination));
+            source = run.source;
+            destination = run.destination;
+            first = false;
+        }
+        const auto it = textures_.find(run.texture);
+        glBindTexture(GL_TEXTURE_2D, it == textures_.end() ? whiteTexture_ : it->second.name);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(run.firstQuad * 6 * sizeof(GLuint)));
+        ++drawCalls_;
+    }
     batch_.clear();
+    runs_.clear();
 }
 
 void OpenGLDevice::Clear(std::uint32_t argb) {
@@ -358,7 +372,7 @@ TextureId OpenGLDevice::CreateTexture(const Pixels& pixels, bool mipChain) {
 void OpenGLDevice::ReleaseTexture(TextureId texture) {
     const auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    if (batchTexture_ == texture) Flush();
+    Flush(); // quads drawn with it go out first
     glDeleteTextures(1, &it->second.name);
     textureBytes_ -= it->second.bytes;
     textures_.erase(it);
@@ -377,15 +391,13 @@ void OpenGLDevice::BindTexture(TextureId texture) { boundTexture_ = texture; }
 
 DeviceResult OpenGLDevice::DrawStrip(const GpuVertex (&vertices)[4]) {
     if (!context_) return DeviceResult::Failed;
-    if (!batch_.empty() && (batchTexture_ != boundTexture_ || batchSource_ != source_ ||
-                            batchDestination_ != destination_ || batch_.size() >= kBatchQuads * 4)) {
-        Flush();
+    if (batch_.size() >= kBatchQuads * 4) Flush();
+    const std::size_t quad = batch_.size() / 4;
+    if (runs_.empty() || runs_.back().texture != boundTexture_ || runs_.back().source != source_ ||
+        runs_.back().destination != destination_) {
+        runs_.push_back(Run{boundTexture_, source_, destination_, quad, 0});
     }
-    if (batch_.empty()) {
-        batchTexture_ = boundTexture_;
-        batchSource_ = source_;
-        batchDestination_ = destination_;
-    }
+    ++runs_.back().quads;
     batch_.insert(batch_.end(), vertices, vertices + 4);
     return DeviceResult::Ok;
 }

@@ -66,10 +66,15 @@ private:
     TextureId nextTexture_ = 1;
     std::uint64_t textureBytes_ = 0;
 
-    // The batch being gathered: quads with one texture and one pair of blend factors.
+    // The quads gathered since the last flush, as runs that share texture and blend: all of
+    // them go up in one buffer upload, one draw call per run.
+    struct Run {
+        TextureId texture;
+        BlendFactor source, destination;
+        std::size_t firstQuad, quads;
+    };
     std::vector<GpuVertex> batch_;
-    TextureId batchTexture_ = 0;
-    BlendFactor batchSource_ = BlendFactor::SrcAlpha, batchDestination_ = BlendFactor::InvSrcAlpha;
+    std::vector<Run> runs_;
     TextureId boundTexture_ = 0;
     BlendFactor source_ = BlendFactor::SrcAlpha, destination_ = BlendFactor::InvSrcAlpha;
     std::uint64_t drawCalls_ = 0;
