@@ -38,6 +38,8 @@ struct CreateCase {
     bool searched;
 };
 
+void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.name; }
+
 class CreateDeviceTable : public GraphicsFixture, public testing::WithParamInterface<CreateCase> {};
 
 TEST_P(CreateDeviceTable, ChoosesThePacingAndLogsIt) {

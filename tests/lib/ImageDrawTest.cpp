@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using platform::GpuVertex;
+
+// The registry keeps pointers to images: they may be neither copied nor moved.
+static_assert(!std::is_copy_constructible_v<Image> && !std::is_copy_assignable_v<Image>);
+static_assert(!std::is_move_constructible_v<Image> && !std::is_move_assignable_v<Image>);
 
 namespace {
 

@@ -196,6 +196,8 @@ struct GoodCase {
     int tolerance;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+
 class DecodesWell : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(DecodesWell, GivesRgbaPixelsAndThePicturesOwnSize) {
@@ -237,6 +239,8 @@ struct BadCase {
     const char* name;
     Bytes file;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusesDamage : public testing::TestWithParam<BadCase> {};
 
