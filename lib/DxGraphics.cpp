@@ -253,7 +253,6 @@ void DxGraphics::UnregisterImage(Image* image) {
             break;
         }
     }
-    if (image) Forget(image);
 }
 
 void DxGraphics::Register(Image* image) {
@@ -263,6 +262,7 @@ void DxGraphics::Register(Image* image) {
 }
 
 void DxGraphics::Forget(Image* image) {
+    UnregisterImage(image);
     if (!image->registered_) return;
     loadedImages_.erase({image->key_, image->serial_});
     image->registered_ = false;

@@ -91,7 +91,7 @@ public:
 private:
     friend class Image;
     void Register(Image* image);      // a load: into the registry and the list of loaded images
-    void Forget(Image* image);        // a release or a destruction: out of the list
+    void Forget(Image* image);        // a new load or a destruction: out of the registry and the list
     void Submit(Image& image, platform::GpuVertex (&vertices)[4]);
     bool SceneAndBlend(Image* image, int blend);
 

@@ -25,7 +25,7 @@ Image::Image() : serial_(NextSerial()) {}
 Image::~Image() {
     DxGraphics* graphics = DxGraphics::Instance();
     if (!graphics) return;
-    graphics->UnregisterImage(this);
+    graphics->Forget(this);
     if (texture_) {
         DebugTrace("開放 %s ", fileName_.c_str());
         ReleaseTexture();
@@ -44,7 +44,7 @@ void Image::Load(const std::string& file, bool mipChain) { Load(file, file, mipC
 void Image::Load(const std::string& key, const std::string& file, bool mipChain) {
     DxGraphics* graphics = DxGraphics::Instance();
     // Loading again first gives back what the image held and takes it out of the registry.
-    if (graphics) graphics->UnregisterImage(this);
+    if (graphics) graphics->Forget(this);
     ReleaseTexture();
     key_ = key;
     fileName_ = file;

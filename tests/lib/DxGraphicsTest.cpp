@@ -212,6 +212,8 @@ TEST_F(GraphicsFixture, RegistryFindsTheLastImageUnderAKey) {
     graphics->UnregisterImage(&first); // not the entry under its key: nothing happens to it
     EXPECT_EQ(graphics->FindImage("Coin"), &second);
     EXPECT_EQ(graphics->textureRegistry.size(), 1u);
+    graphics->UnregisterImage(&second);
+    EXPECT_EQ(graphics->FindImage("Coin"), nullptr);
 }
 
 TEST_F(GraphicsFixture, LoadingALoadedImageGivesBackItsTextureAndKey) {
