@@ -4,6 +4,7 @@
 //
 // Members are added here as their subsystems arrive, each an owning pointer.
 #include "app/GameData.hpp"
+#include "lib/DxGraphics.hpp"
 #include "lib/DxSound.hpp"
 #include "lib/FrameApp.hpp"
 #include "lib/IOggStream.hpp"
@@ -27,6 +28,7 @@ public:
     bool showFps = false;  // F1 toggles the frame-rate display
     bool bench = false;    // benchmark mode ("bench" on the command line)
 
+    std::unique_ptr<DxGraphics> graphics;
     std::unique_ptr<DxSound> sound;
     std::unique_ptr<myInput> input;  // keyboard, pad and the input byte of play
     std::unique_ptr<NivoraObjectManager> world;  // the world list every screen fills

@@ -1,0 +1,289 @@
+#include "platform/image/ImageDecoder.hpp"
+
+#include <squish.h>
+
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_BMP
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 16384
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace platform {
+namespace {
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+bool Fail(std::string& error, const char* why) {
+    error = why;
+    return false;
+}
+
+bool SizeOk(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
+void Allocate(Pixels& out, int width, int height) {
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
+}
+
+// ---------------------------------------------------------------- DDS
+
+constexpr std::uint32_t kDdsHeaderEnd = 128; // "DDS " and the 124-byte header
+constexpr std::uint32_t kPfAlphaPixels = 0x1, kPfFourCc = 0x4, kPfRgb = 0x40;
+
+std::uint32_t FourCc(const char* text) { return Le32(reinterpret_cast<const std::uint8_t*>(text)); }
+
+// One channel of a packed pixel, described by its mask.
+struct Channel {
+    std::uint32_t mask = 0;
+    int shift = 0;
+    std::uint32_t max = 0;
+    bool Set(std::uint32_t m) {
+        mask = m;
+        if (m == 0) return true;
+        shift = std::countr_zero(m);
+        const std::uint32_t bits = m >> shift;
+        if ((bits & (bits + 1)) != 0) return false; // the mask must be one run of bits
+        max = bits;
+        return true;
+    }
+    std::uint8_t Get(std::uint32_t pixel, std::uint8_t absent) const {
+        if (mask == 0) return absent;
+        const std::uint32_t value = (pixel & mask) >> shift;
+        return static_cast<std::uint8_t>((static_cast<std::uint64_t>(value) * 255u + max / 2) / max);
+    }
+};
+
+bool DecodeDds(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error) {
+    if (size < kDdsHeaderEnd) return Fail(error, "DDS header truncated");
+    if (Le32(data + 4) != 124 || Le32(data + 76) != 32) return Fail(error, "DDS header damaged");
+    const std::uint32_t height = Le32(data + 12), width = Le32(data + 16);
+    if (!SizeOk(width, height)) return Fail(error, "DDS picture size out of range");
+    const std::uint32_t pfFlags = Le32(data + 80), fourCc = Le32(data + 84), bitCount = Le32(data + 88);
+    const std::uint8_t* pixels = data + kDdsHeaderEnd;
+    const std::size_t available = size - kDdsHeaderEnd;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+
+    if (pfFlags & kPfFourCc) {
+        int flags = 0;
+        if (fourCc == FourCc("DXT1")) flags = squish::kDxt1;
+        else if (fourCc == FourCc("DXT3")) flags = squish::kDxt3;
+        else if (fourCc == FourCc("DXT5")) flags = squish::kDxt5;
+        else return Fail(error, "DDS compression not supported");
+        const std::size_t needed = static_cast<std::size_t>(squish::GetStorageRequirements(w, h, flags));
+        if (available < needed) return Fail(error, "DDS pixel data truncated");
+        Allocate(out, w, h);
+        squish::DecompressImage(out.rgba.data(), w, h, pixels, flags);
+        return true;
+    }
+    if (!(pfFlags & kPfRgb)) return Fail(error, "DDS pixel format not supported");
+    if (bitCount != 16 && bitCount != 24 && bitCount != 32) return Fail(error, "DDS bit depth not supported");
+    Channel red, green, blue, alpha;
+    if (!red.Set(Le32(data + 92)) || !green.Set(Le32(data + 96)) || !blue.Set(Le32(data + 100)) ||
+        !alpha.Set((pfFlags & kPfAlphaPixels) ? Le32(data + 104) : 0)) {
+        return Fail(error, "DDS channel masks damaged");
+    }
+    if (red.mask == 0 && green.mask == 0 && blue.mask == 0) return Fail(error, "DDS channel masks damaged");
+    const std::size_t bytesPerPixel = bitCount / 8;
+    const std::size_t row = static_cast<std::size_t>(w) * bytesPerPixel;
+    if (available / row < static_cast<std::size_t>(h)) return Fail(error, "DDS pixel data truncated");
+    Allocate(out, w, h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* src = pixels + static_cast<std::size_t>(y) * row;
+        std::uint8_t* dst = out.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4u;
+        for (int x = 0; x < w; ++x, src += bytesPerPixel, dst += 4) {
+            std::uint32_t pixel = 0;
+            for (std::size_t b = 0; b < bytesPerPixel; ++b) pixel |= static_cast<std::uint32_t>(src[b]) << (8 * b);
+            dst[0] = red.Get(pixel, 0);
+            dst[1] = green.Get(pixel, 0);
+            dst[2] = blue.Get(pixel, 0);
+            dst[3] = alpha.Get(pixel, 255);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- TGA
+
+bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error) {
+    if (size < 18) return Fail(error, "unknown picture format (too short for TGA)");
+    const int idLength = data[0], colorMapType = data[1], imageType = data[2];
+    const int mapLength = Le16(data + 5), mapEntryBits = data[7];
+    const int width = Le16(data + 12), height = Le16(data + 14), depth = data[16], descriptor = data[17];
+    if (colorMapType > 1 || (imageType != 2 && imageType != 10)) {
+        return Fail(error, "unknown picture format (not a true-colour TGA)");
+    }
+    if (depth != 24 && depth != 32) return Fail(error, "TGA bit depth not supported");
+    if (!SizeOk(width, height)) return Fail(error, "TGA picture size out of range");
+    std::size_t offset = 18u + static_cast<std::size_t>(idLength);
+    if (colorMapType == 1) offset += static_cast<std::size_t>(mapLength) * static_cast<std::size_t>((mapEntryBits + 7) / 8);
+    if (offset > size) return Fail(error, "TGA header truncated");
+
+    const std::size_t bytesPerPixel = static_cast<std::size_t>(depth / 8);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The file's pixels in file order, as RGBA.
+    std::vector<std::uint8_t> linear(count * 4u);
+    auto put = [&](std::size_t index, const std::uint8_t* bgra) {
+        std::uint8_t* dst = linear.data() + index * 4u;
+        dst[0] = bgra[2];
+        dst[1] = bgra[1];
+        dst[2] = bgra[0];
+        dst[3] = bytesPerPixel == 4 ? bgra[3] : 255;
+    };
+    const std::uint8_t* p = data + offset;
+    const std::uint8_t* end = data + size;
+    if (imageType == 2) {
+        if (static_cast<std::size_t>(end - p) / bytesPerPixel < count) return Fail(error, "TGA pixel data truncated");
+        for (std::size_t i = 0; i < count; ++i, p += bytesPerPixel) put(i, p);
+    } else {
+        std::size_t i = 0;
+        while (i < count) {
+            if (p >= end) return Fail(error, "TGA pixel data truncated");
+            const std::uint8_t header = *p++;
+            const std::size_t run = static_cast<std::size_t>(header & 0x7F) + 1u;
+            const std::size_t take = std::min(run, count - i); // a packet past the last pixel is cut short
+            if (header & 0x80) {
+                if (static_cast<std::size_t>(end - p) < bytesPerPixel) return Fail(error, "TGA pixel data truncated");
+                for (std::size_t k = 0; k < take; ++k) put(i + k, p);
+                p += bytesPerPixel;
+            } else {
+                if (static_cast<std::size_t>(end - p) / bytesPerPixel < run) return Fail(error, "TGA pixel data truncated");
+                for (std::size_t k = 0; k < take; ++k) put(i + k, p + k * bytesPerPixel);
+                p += run * bytesPerPixel;
+            }
+            i += take;
+        }
+    }
+    // Rows are stored from the bottom unless the descriptor says top first; columns from the
+    // left unless it says right first.
+    const bool topFirst = (descriptor & 0x20) != 0, rightFirst = (descriptor & 0x10) != 0;
+    Allocate(out, width, height);
+    for (int y = 0; y < height; ++y) {
+        const int sy = topFirst ? y : height - 1 - y;
+        for (int x = 0; x < width; ++x) {
+            const int sx = rightFirst ? width - 1 - x : x;
+            const std::size_t from = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(sx)) * 4u;
+            const std::size_t to = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+            std::memcpy(out.rgba.data() + to, linear.data() + from, 4);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- PNG, JPEG, BMP
+
+// The decoder of these three fills a short file's missing pixels with zeros; a file cut short
+// is damaged, so these checks refuse it first.
+bool BmpComplete(const std::uint8_t* data, std::size_t size) {
+    if (size < 34) return false;
+    const std::uint32_t offset = Le32(data + 10), headerSize = Le32(data + 14);
+    if (headerSize < 40) return true; // the old 12-byte header: left to the decoder
+    const auto width = static_cast<std::int32_t>(Le32(data + 18)), height = static_cast<std::int32_t>(Le32(data + 22));
+    const std::uint32_t bits = Le16(data + 28), compression = Le32(data + 30);
+    if (compression != 0 && compression != 3 && compression != 6) return true; // run-length coded
+    if (width <= 0 || height == 0 || height == INT32_MIN || bits == 0 || bits > 32) return false;
+    const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31u) / 32u * 4u;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
+    return static_cast<std::uint64_t>(offset) + row * rows <= size;
+}
+
+bool JpegComplete(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = size; i >= 2; --i) {
+        if (data[i - 2] == 0xFF && data[i - 1] == 0xD9) return true; // the end-of-image marker
+    }
+    return false;
+}
+
+bool DecodeWithStb(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error, const char* kind) {
+    if (size > static_cast<std::size_t>(INT_MAX)) return Fail(error, "picture file too large");
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels) || !SizeOk(width, height)) {
+        error = std::string(kind) + " header damaged";
+        return false;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4);
+    if (!pixels) {
+        error = std::string(kind) + " damaged: " + stbi_failure_reason();
+        return false;
+    }
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    stbi_image_free(pixels);
+    return true;
+}
+
+} // namespace
+
+ImageFormat SniffImageFormat(const std::uint8_t* data, std::size_t size) {
+    static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (!data || size == 0) return ImageFormat::Unknown;
+    if (size >= 4 && std::memcmp(data, "DDS ", 4) == 0) return ImageFormat::Dds;
+    if (size >= 8 && std::memcmp(data, kPng, 8) == 0) return ImageFormat::Png;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return ImageFormat::Jpeg;
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return ImageFormat::Bmp;
+    return ImageFormat::Tga;
+}
+
+bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error) {
+    out = Pixels{};
+    error.clear();
+    bool ok = false;
+    switch (SniffImageFormat(data, size)) {
+    case ImageFormat::Unknown: ok = Fail(error, "empty picture file"); break;
+    case ImageFormat::Dds: ok = DecodeDds(data, size, out, error); break;
+    case ImageFormat::Png: ok = DecodeWithStb(data, size, out, error, "PNG"); break;
+    case ImageFormat::Jpeg:
+        ok = JpegComplete(data, size) ? DecodeWithStb(data, size, out, error, "JPEG")
+                                      : Fail(error, "JPEG truncated (no end marker)");
+        break;
+    case ImageFormat::Bmp:
+        ok = BmpComplete(data, size) ? DecodeWithStb(data, size, out, error, "BMP") : Fail(error, "BMP truncated");
+        break;
+    case ImageFormat::Tga: ok = DecodeTga(data, size, out, error); break;
+    }
+    if (!ok) out = Pixels{};
+    return ok;
+}
+
+bool DecodeImageFile(const std::string& path, Pixels& out, std::string& error) {
+    out = Pixels{};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot open " + path;
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return DecodeImage(bytes.data(), bytes.size(), out, error);
+}
+
+} // namespace platform

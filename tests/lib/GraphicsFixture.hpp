@@ -1,0 +1,76 @@
+#pragma once
+// A graphics object on the recording device, in a folder of its own (for "log.txt", the
+// settings file and the test pictures), with every error trace caught.
+#include "app/Settings.hpp"
+#include "lib/DxGraphics.hpp"
+#include "lib/Image.hpp"
+#include "platform/gpu/RecordingDevice.hpp"
+#include "platform/system/ErrorTrace.hpp"
+#include "platform/system/ShiftJis.hpp"
+#include "tests/support/ImageFiles.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class GraphicsFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gfx_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        SetSettingsPath((dir_ / "nivora.ini").string());
+        platform::SetErrorTraceSink([this](const std::string& text) { traces.push_back(text); });
+        DxGraphics::SetFrameReference(0);
+        DxGraphics::SetTileOffset(0.0f, 0.0f);
+    }
+
+    void TearDown() override {
+        graphics.reset();
+        platform::SetErrorTraceSink({});
+        SetSettingsPath("");
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // The settings file's [Graphics] lines, then the graphics object on a recording device.
+    void Make(const std::string& graphicsLines = "FullScreen=0\n") {
+        std::ofstream((dir_ / "nivora.ini").string()) << "[Graphics]\n" << graphicsLines;
+        auto recording = std::make_unique<platform::RecordingDevice>();
+        device = recording.get();
+        graphics = std::make_unique<DxGraphics>(std::move(recording));
+    }
+
+    void MakeReady() {
+        Make();
+        ASSERT_TRUE(graphics->Init(nullptr));
+        std::filesystem::remove("log.txt");
+    }
+
+    // A picture file in the test's folder; returns its name.
+    std::string Picture(const std::string& name, int width, int height) {
+        testimage::Write(name, testimage::Tga32(width, height, testimage::Solid(width, height, 255, 255, 255)));
+        return name;
+    }
+
+    std::string LogText() const {
+        std::ifstream in("log.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static std::string Sjis(const std::string& utf8) { return platform::Utf8ToShiftJis(utf8); }
+
+    std::filesystem::path dir_, previous_;
+    std::unique_ptr<DxGraphics> graphics;
+    platform::RecordingDevice* device = nullptr;
+    std::vector<std::string> traces;
+};
