@@ -1,9 +1,146 @@
 #include "app/NivorashotApp.hpp"
 
+#include "app/CommandLine.hpp"
+#include "app/Log.hpp"
+#include "app/Random.hpp"
+#include "app/Settings.hpp"
+#include "app/Startup.hpp"
+#include "lib/COggStream.hpp"
+
 NivorashotApp* theApp = nullptr;
+
+namespace {
+// The test stage opens the benchmark; until it exists the benchmark starts on the title.
+constexpr int kTitleScreen = 1;
+constexpr int kTestStage = 5;
+} // namespace
 
 NivorashotApp::NivorashotApp(const char* commandLine, std::unique_ptr<platform::Window> window)
     : FrameApp(commandLine, std::move(window)) {}
+
+NivorashotApp::~NivorashotApp() {
+    // Normally OnDestroy has already taken the music, the bank and the screen; an application
+    // that never ran its loop still lets them go in that order, while the rest exists.
+    music.reset();
+    screen.reset();
+    fpsCounter.reset();
+    status.reset();
+    settings.reset();
+    world.reset();
+    input.reset();
+    sound.reset();
+    graphics.reset();
+}
+
+bool NivorashotApp::ReadSettings() {
+    ReadGeneralSettings(*settings);
+    return true;
+}
+
+bool NivorashotApp::Init() {
+    settings = std::make_unique<GameData>();
+
+    const CommandLineFlags flags = ParseCommandLine(commandLine);
+    if (flags.invincible) settings->invincible = 1;
+    bench = flags.bench;
+
+    ReadSettings();
+
+    if (!CreateMainWindow("NivoraShot")) return false;
+
+    graphics = std::make_unique<DxGraphics>();
+    if (bench) graphics->waitMode = WaitMode::NoWait;
+    while (!graphics->Init(window ? window->SdlHandle() : nullptr)) {
+        Log("\t初期化失敗\n\n");
+        if (AskStartupFailure() != platform::BoxAnswer::Retry) {
+            // Without a device no frame can run: end as Abort does, with exit code 0, the
+            // loop taking the quit before any frame.
+            WindowSystem().PostQuit(0);
+            return true;
+        }
+    }
+    if (bench) graphics->waitMode = WaitMode::NoWait;
+
+    sound = std::make_unique<DxSound>();
+    const std::int32_t soundResult = sound->Init(window);
+    if (settings->SE == 0) sound->enabled = false;
+
+    CreateMusic(soundResult);
+
+    input = std::make_unique<myInput>();
+    input->Init();
+
+    world = std::make_unique<NivoraObjectManager>();
+
+    GameRandom::Seed(0);
+    settings->LoadRanking();
+
+    RegisterScreens(screenFactory);
+    RegisterEnemies(objectFactory);
+
+    fpsCounter = std::make_unique<FPSCounter>();
+    status = std::make_unique<GameStatus>();
+
+    if (bench) {
+        status->heroine = 0;
+        status->Reset();
+        SwitchScreen(screenFactory.IsRegistered(kTestStage) ? kTestStage : kTitleScreen);
+    } else {
+        SwitchScreen(kTitleScreen);
+    }
+    return true;
+}
+
+void NivorashotApp::CreateMusic(std::int32_t soundResult) {
+    if (soundResult == 0 && settings->BGM == 1) {
+        try {
+            auto player = std::make_unique<COggStream>();
+            player->Init(sound->DirectSound());
+            music = std::move(player);
+            return;
+        } catch (...) {
+            // The player could not start (no thread was started): the game runs without music.
+        }
+    }
+    music = std::make_unique<IOggStream>();
+}
+
+void NivorashotApp::SwitchScreen(int id) {
+    screen.reset();
+    screen.reset(screenFactory.CreateObject(id));
+}
+
+int NivorashotApp::Idle(int /*idleCount*/) {
+    if (!graphics || !screen) return 0; // nothing to run a frame with
+
+    if (graphics->deviceLost) {
+        graphics->RestoreDevice();
+        return 1;
+    }
+
+    graphics->BeginScene();
+    screen->Draw();
+    if (showFps) fpsCounter->Draw();
+    graphics->EndScene();
+
+    input->Update();
+
+    if (const int next = screen->Update(); next != 0) SwitchScreen(next);
+
+    fpsCounter->Update();
+    graphics->Present();
+    return 1;
+}
+
+void NivorashotApp::OnDestroy() {
+    DebugTrace("OnDestroy\n");
+    DebugTrace("Ogg reset\n");
+    music.reset();
+    DebugTrace("Image reset\n");
+    DebugTrace("delete Screen\n");
+    screen.reset();
+    FrameApp::OnDestroy();
+}
 
 void NivorashotApp::PreCreateWindow(platform::WindowClass* windowClass, platform::WindowCreation* creation) {
     windowClass->icon = platform::kGameIcon;

@@ -1,8 +1,9 @@
 #include "app/ScreenBase.hpp"
 
+#include "app/NivorashotApp.hpp"
+
 ScreenBase::~ScreenBase() {
-    // NOT YET WIRED: the world list's Clear goes here once the world list exists on the
-    // application (theApp->world->Clear()).
+    if (theApp && theApp->world) theApp->world->Clear();
 }
 
 void ScreenBase::StartFadeIn() {

@@ -2,6 +2,7 @@
 #include "app/CommandLine.hpp"
 #include "app/Log.hpp"
 #include "app/NivorashotApp.hpp"
+#include "app/Startup.hpp"
 #include "platform/system/InstanceLock.hpp"
 
 #include <memory>
@@ -18,8 +19,7 @@ int main(int argc, char** argv) {
     auto app = std::make_unique<NivorashotApp>(commandLine.c_str());
     theApp = app.get();
 
-    // NOT YET WIRED: once NivorashotApp::Init and Idle exist, the program runs here with
-    // `RunApplication(*app)` (app/Startup.hpp): Init with its failure box, then the loop.
+    RunApplication(*app);
 
     lock.Release();
     app.reset();

@@ -3,6 +3,7 @@
 // five blend modes, and a device that can be lost and reset. Two backends: OpenGL on an SDL
 // window, and a recording device that draws nothing and keeps every strip for the tests.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
 // The backend for this run: recording when SDL's video driver is "dummy", OpenGL otherwise;
 // null when there is no video at all.
 std::unique_ptr<GpuDevice> CreateGpuDevice();
+// Tests hand the application a device of their own; an empty function restores the rule above.
+void SetGpuDeviceFactory(std::function<std::unique_ptr<GpuDevice>()> factory);
 
 // True when SDL_VIDEODRIVER asks for the dummy driver.
 bool DummyVideoDriver();

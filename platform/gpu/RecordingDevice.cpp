@@ -33,12 +33,27 @@ void RecordingDevice::SetBlend(BlendFactor source, BlendFactor destination) {
     blendChanges.emplace_back(source, destination);
 }
 
-void RecordingDevice::Clear(std::uint32_t argb) { clears.push_back(argb); }
-void RecordingDevice::BeginScene() { ++beginCount; }
+void RecordingDevice::Clear(std::uint32_t argb) {
+    ForgetPresentedFrame();
+    clears.push_back(argb);
+}
+void RecordingDevice::ForgetPresentedFrame() {
+    if (!keepLastFrameOnly || !presented_) return;
+    presented_ = false;
+    strips.clear();
+    clears.clear();
+    blendChanges.clear();
+}
+
+void RecordingDevice::BeginScene() {
+    ForgetPresentedFrame();
+    ++beginCount;
+}
 void RecordingDevice::EndScene() { ++endCount; }
 
 DeviceResult RecordingDevice::Present() {
     ++presentCount;
+    presented_ = true;
     return state_ == State::Working ? DeviceResult::Ok : DeviceResult::DeviceLost;
 }
 

@@ -54,6 +54,11 @@ public:
     // The next Reset fails as lost (the device was lost again during the reset).
     bool failNextResetAsLost = false;
 
+    // Forget what was drawn once a new frame starts after a present, so the game can run
+    // headless for as long as it likes: the record then holds the last frame only (from its
+    // clear to its present). Tests that look across frames leave it off.
+    bool keepLastFrameOnly = false;
+
     // --- what a test reads ---
     std::vector<RecordedStrip> strips;
     std::vector<std::uint32_t> clears;
@@ -75,6 +80,9 @@ public:
     bool TextureHasMips(TextureId texture) const;
 
 private:
+    void ForgetPresentedFrame();
+    bool presented_ = false;
+
     enum class State { Working, Lost, CanReset };
     struct Texture {
         Pixels pixels;
