@@ -271,22 +271,36 @@ inline constexpr const char* kSounds[] = {
     "snd/ray.wav",  "snd/lock.wav", "snd/SaverStart.wav", "snd/SaverSwing.wav", "snd/SaverImpact.wav",
 };
 
-// The music: file, whether it loops, and the loop file an intro leads into (empty when none).
+// The music: file, whether it loops, the loop file an intro leads into (empty when none), its tempo
+// and its length in 4/4 bars. A file holds exactly bars × 4 beats of samples at 44.1 kHz.
 struct TrackEntry {
     const char* path;
     bool looped;
     const char* follow;
+    int bpm;
+    int bars;
 };
 inline constexpr TrackEntry kTracks[] = {
-    {"bgm/selecta.ogg", false, "bgm/selectb.ogg"},   {"bgm/selectb.ogg", true, ""},
-    {"bgm/stage1a.ogg", false, "bgm/stage1b.ogg"},   {"bgm/stage1b.ogg", true, ""},
-    {"bgm/boss1.ogg", true, ""},
-    {"bgm/stage2a.ogg", false, "bgm/stage2b.ogg"},   {"bgm/stage2b.ogg", true, ""},
-    {"bgm/stage3a.ogg", false, "bgm/stage3b.ogg"},   {"bgm/stage3b.ogg", true, ""},
-    {"bgm/lastbossa.ogg", false, "bgm/lastbossb.ogg"}, {"bgm/lastbossb.ogg", true, ""},
-    {"bgm/clear.ogg", false, ""},
-    {"bgm/continue.ogg", false, ""},
-    {"bgm/gameover.ogg", false, ""},
+    {"bgm/selecta.ogg", false, "bgm/selectb.ogg", 116, 4},     {"bgm/selectb.ogg", true, "", 116, 16},
+    {"bgm/stage1a.ogg", false, "bgm/stage1b.ogg", 150, 4},     {"bgm/stage1b.ogg", true, "", 150, 16},
+    {"bgm/boss1.ogg", true, "", 168, 16},
+    {"bgm/stage2a.ogg", false, "bgm/stage2b.ogg", 132, 4},     {"bgm/stage2b.ogg", true, "", 132, 16},
+    {"bgm/stage3a.ogg", false, "bgm/stage3b.ogg", 158, 4},     {"bgm/stage3b.ogg", true, "", 158, 16},
+    {"bgm/lastbossa.ogg", false, "bgm/lastbossb.ogg", 176, 4}, {"bgm/lastbossb.ogg", true, "", 176, 16},
+    {"bgm/clear.ogg", false, "", 140, 4},
+    {"bgm/continue.ogg", false, "", 100, 24},
+    {"bgm/gameover.ogg", false, "", 70, 2},
 };
+
+// Samples per channel of a track: bars × 4 beats at its tempo, rounded to the nearest sample.
+inline long TrackFrames(const TrackEntry& t) {
+    return static_cast<long>(t.bars * 4 * 60.0 / t.bpm * 44100.0 + 0.5);
+}
+
+inline const TrackEntry* FindTrack(std::string_view path) {
+    for (const auto& t : kTracks)
+        if (path == t.path) return &t;
+    return nullptr;
+}
 
 }  // namespace assetgen

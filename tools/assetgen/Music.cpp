@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/Audio.hpp"
 #include "tools/assetgen/Canvas.hpp"
+#include "tools/assetgen/Manifest.hpp"
 
 namespace assetgen {
 
@@ -19,12 +20,9 @@ namespace {
 
 struct Song {
     const char* name;
-    float bpm;
     int root;                // MIDI note of the key
     std::vector<int> scale;  // seven steps in semitones
     std::vector<int> chords; // scale degree (0-based) of each bar of the loop, repeated as needed
-    int introBars;           // 0 for a song without intro
-    int loopBars;            // bars of the loop (or of the whole piece when not looped)
     int style;               // 0 driving, 1 calm, 2 heavy, 3 fanfare, 4 sad, 5 mysterious
     uint64_t seed;
     float leadDuty;
@@ -38,15 +36,15 @@ const std::vector<int> kPhrygian{0, 1, 3, 5, 7, 8, 10};
 
 const Song& FindSong(const std::string& track) {
     static const std::vector<Song> songs = {
-        {"select", 116, 62, kDorian, {0, 6, 3, 4, 0, 5, 3, 4}, 4, 16, 5, 101, 0.25f},
-        {"stage1", 150, 57, kMinor, {0, 5, 2, 6, 0, 5, 3, 4}, 4, 16, 0, 102, 0.25f},
-        {"boss1", 168, 52, kHarmonic, {0, 0, 5, 4, 0, 3, 5, 4}, 0, 16, 2, 103, 0.125f},
-        {"stage2", 132, 55, kMajor, {0, 4, 5, 3, 0, 4, 3, 4}, 4, 16, 1, 104, 0.5f},
-        {"stage3", 158, 48, kMinor, {0, 5, 6, 4, 0, 3, 6, 4}, 4, 16, 2, 105, 0.25f},
-        {"lastboss", 176, 59, kPhrygian, {0, 1, 0, 6, 5, 1, 4, 4}, 4, 16, 2, 106, 0.125f},
-        {"clear", 140, 60, kMajor, {0, 3, 4, 0}, 0, 4, 3, 107, 0.5f},
-        {"continue", 100, 53, kMajor, {0, 5, 3, 4, 0, 2, 3, 4}, 0, 24, 1, 108, 0.5f},
-        {"gameover", 70, 57, kMinor, {0, 5, 3, 4}, 0, 2, 4, 109, 0.5f},
+        {"select", 62, kDorian, {0, 6, 3, 4, 0, 5, 3, 4}, 5, 101, 0.25f},
+        {"stage1", 57, kMinor, {0, 5, 2, 6, 0, 5, 3, 4}, 0, 102, 0.25f},
+        {"boss1", 52, kHarmonic, {0, 0, 5, 4, 0, 3, 5, 4}, 2, 103, 0.125f},
+        {"stage2", 55, kMajor, {0, 4, 5, 3, 0, 4, 3, 4}, 1, 104, 0.5f},
+        {"stage3", 48, kMinor, {0, 5, 6, 4, 0, 3, 6, 4}, 2, 105, 0.25f},
+        {"lastboss", 59, kPhrygian, {0, 1, 0, 6, 5, 1, 4, 4}, 2, 106, 0.125f},
+        {"clear", 60, kMajor, {0, 3, 4, 0}, 3, 107, 0.5f},
+        {"continue", 53, kMajor, {0, 5, 3, 4, 0, 2, 3, 4}, 1, 108, 0.5f},
+        {"gameover", 57, kMinor, {0, 5, 3, 4}, 4, 109, 0.5f},
     };
     std::string base = track.substr(track.find('/') + 1);
     base = base.substr(0, base.find('.'));
@@ -86,7 +84,7 @@ struct Note {
 
 class Section {
 public:
-    Section(double seconds) : frames_(static_cast<size_t>(std::llround(seconds * kRate))), l_(frames_), r_(frames_) {}
+    explicit Section(long frames) : frames_(static_cast<size_t>(frames)), l_(frames_), r_(frames_) {}
     size_t frames() const { return frames_; }
 
     void Render(const Note& n, Rng& noise) {
@@ -248,9 +246,9 @@ int ScaleNote(const Song& s, int degree) {
 }
 
 // Writes the notes of `bars` bars, starting at chord index `firstBar`; intro sections are sparser.
-std::vector<Note> Compose(const Song& s, int bars, bool intro, bool ending, Rng& rng) {
+std::vector<Note> Compose(const Song& s, double bpm, int bars, bool intro, bool ending, Rng& rng) {
     std::vector<Note> notes;
-    double beat = 60.0 / s.bpm;
+    double beat = 60.0 / bpm;
     double bar = beat * 4;
     // A four-bar melodic cell, varied per phrase: rhythms on an eighth-note grid.
     static const int rhythms[6][8] = {
@@ -343,16 +341,18 @@ std::vector<short> RenderTrack(const std::string& path) {
     std::string base = path.substr(path.find('/') + 1);
     base = base.substr(0, base.find('.'));
     bool isIntro = base == std::string(s.name) + "a";
-    bool looped = s.style != 3 && s.style != 4 && std::string(s.name) != "continue";
-    int bars = isIntro ? s.introBars : s.loopBars;
-    double bar = 60.0 / s.bpm * 4;
-    // A piece that is not looped gets one more bar for its final chord to ring.
-    double seconds = bars * bar;
+    const TrackEntry* self = FindTrack(path);
+    // An intro shares the tempo and the melody of the loop it leads into.
+    const TrackEntry* loop = (self && *self->follow) ? FindTrack(self->follow) : self;
+    if (!self || !loop) {
+        std::fprintf(stderr, "assetgen: %s is not in the track table\n", path.c_str());
+        std::exit(1);
+    }
     Rng rng(s.seed);
     // Intro and loop come from one random stream: the intro takes its numbers after the loop's.
-    std::vector<Note> loopNotes = Compose(s, s.loopBars, false, !looped, rng);
-    std::vector<Note> notes = isIntro ? Compose(s, bars, true, false, rng) : loopNotes;
-    Section sec(seconds);
+    std::vector<Note> loopNotes = Compose(s, loop->bpm, loop->bars, false, !loop->looped, rng);
+    std::vector<Note> notes = isIntro ? Compose(s, self->bpm, self->bars, true, false, rng) : loopNotes;
+    Section sec(TrackFrames(*self));
     sec.SetLeadDuty(s.leadDuty);
     Rng noise(s.seed * 7 + (isIntro ? 1 : 0));
     for (const Note& n : notes) sec.Render(n, noise);
