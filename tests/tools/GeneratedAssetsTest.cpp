@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -169,6 +170,30 @@ TEST(GeneratedPictures, BlackAndWhiteCoversAreOpaque) {
             ASSERT_EQ(d.rgba[i + 3], 255) << path;
             ASSERT_EQ(d.rgba[i], want) << path;
         }
+    }
+}
+
+// Scenery that a stage wraps must repeat exactly with the stage's period.
+TEST(GeneratedPictures, WrappedSceneryRepeatsWithItsPeriod) {
+    struct Case {
+        const char* path;
+        int period, top, bottom;  // rows top..bottom must match between column x and x + period
+    } cases[] = {
+        {"gfx/stage3/mountain.tga", 1024, 0, 128}, {"gfx/stage2/set.tga", 1024, 0, 649},
+        {"gfx/stage2/set.tga", 1024, 770, 890},    {"gfx/stage2/dote1.tga", 586, 0, 45},
+        {"gfx/stage2/dote2.tga", 504, 0, 36},
+    };
+    for (const Case& k : cases) {
+        Decoded d = Decode(kData / k.path);
+        ASSERT_TRUE(d.error.empty()) << k.path;
+        int mismatches = 0;
+        for (int y = k.top; y < k.bottom; ++y)
+            for (int x = 0; x + k.period < d.width; ++x) {
+                const uint8_t* a = &d.rgba[(static_cast<size_t>(y) * d.width + x) * 4];
+                const uint8_t* b = &d.rgba[(static_cast<size_t>(y) * d.width + x + k.period) * 4];
+                mismatches += std::memcmp(a, b, 4) != 0;
+            }
+        EXPECT_EQ(mismatches, 0) << k.path << " rows " << k.top << "-" << k.bottom;
     }
 }
 

@@ -58,7 +58,7 @@ void Explosion(Canvas& c, int cellX, int cellY, float t, uint32_t seed) {
         Color hot = Mix(Rgb(0xFFF6D0), Rgb(0xFF9A20), Clamp01(edge + t * 0.7f));
         hot = Mix(hot, Rgb(0xC02810), Clamp01(t * 1.2f - 0.2f + edge * 0.3f));
         float ring = t > 0.5f ? Smooth(0.2f, 0.8f, edge) : 1.0f;
-        return WithAlpha(hot, std::pow(k, 0.6f) * ring * (1.0f - t * 0.55f));
+        return WithAlpha(hot, Clamp01(std::pow(k, 0.45f) * ring * (1.25f - t * 0.5f)));
     });
     for (int i = 0; i < 6; ++i) {
         float a = rng.Range(0, 2 * kPi);

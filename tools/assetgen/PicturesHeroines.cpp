@@ -32,10 +32,10 @@ void Heroine(Canvas& c, int who, Place place, int phase, bool fallen = false) {
     auto paint = [&](Color col) { return Paint{col, pal::ink, ow, 0.5f, 0.25f}; };
     // The mount, behind her.
     if (who == 0) {
-        c.Fill(Polygon({{-36, 6}, {-62, -3 + w}, {-66, 10}, {-61, 22 - w}, {-36, 14}}), paint(Rgb(0xE8C070)));
-        for (int i = 0; i < 4; ++i) c.Outline(Capsule({-38, 8.0f + i * 2}, {-60, 2.0f + i * 5 + w * 0.5f}, 0.1f), Rgb(0xA07830), 0.8f * std::max(1.0f, place.scale * 0.7f));
-        c.Fill(Box({-38, 10}, 3, 5, 1), paint(Rgb(0xC04060)));
-        c.Fill(Capsule({-36, 10}, {48, 5}, 2.4f), paint(Rgb(0x8A5A30)));
+        c.Fill(Polygon({{-30, 6}, {-50, -2 + w}, {-54, 10}, {-50, 21 - w}, {-30, 14}}), paint(Rgb(0xE8C070)));
+        for (int i = 0; i < 4; ++i) c.Outline(Capsule({-32, 8.0f + i * 2}, {-49, 3.0f + i * 4.5f + w * 0.5f}, 0.1f), Rgb(0xA07830), 0.8f * std::max(1.0f, place.scale * 0.7f));
+        c.Fill(Box({-32, 10}, 3, 5, 1), paint(Rgb(0xC04060)));
+        c.Fill(Capsule({-30, 10}, {48, 5}, 2.4f), paint(Rgb(0x8A5A30)));
     } else if (who == 1) {
         c.Fill(Polygon({{-22, 8}, {52, 6.5f}, {66, 9}, {52, 11.5f}, {-22, 12}}), paint(Rgb(0xE6EEF8)));
         c.FillFlat(Polygon({{-20, 9.5f}, {54, 9}, {62, 9.2f}, {54, 9.6f}, {-20, 10.5f}}), Rgb(0x9AD8FF, 0.9f));
@@ -83,7 +83,7 @@ void Heroine(Canvas& c, int who, Place place, int phase, bool fallen = false) {
     if (who == 0) {
         c.Fill(Polygon({{-4, -27}, {12, -31}, {15, -23}, {6, -26}, {0, -20}}), paint(k.hair));
         c.Fill(Ellipse({3, -29}, 17, 3.5f, -0.15f), paint(k.accent));
-        c.Fill(Polygon({{-8, -30}, {12, -32}, {-8 + w * 2, -52}, {-22 + w * 3, -48}}), paint(k.accent));
+        c.Fill(Polygon({{-8, -30}, {12, -32}, {-8 + w * 2, -47}, {-20 + w * 3, -44}}), paint(k.accent));
         c.Fill(Box({2, -31.5f}, 9.5f, 2, 0.8f, -0.12f), paint(pal::nivora));
     } else if (who == 1) {
         c.Fill(Polygon({{-5, -25}, {8, -32}, {16, -24}, {8, -27}, {2, -19}}), paint(k.hair));
@@ -109,12 +109,12 @@ void Frame(Painters& P, const std::string& folder, int who) {
     for (int s = 0; s < 3; ++s)
         for (int f = 0; f < 3; ++f)
             P.Add("gfx/" + folder + "/" + sets[s] + std::to_string(f) + ".tga", [=](Canvas& c) {
-                Heroine(c, who, {{45, 38}, 1.0f, tilts[s], false}, f);
+                Heroine(c, who, {{45, 38}, 0.8f, tilts[s], false}, f);
             });
-    P.Add("gfx/" + folder + "/fall.tga", [=](Canvas& c) { Heroine(c, who, {{45, 38}, 1.0f, 0.5f, false}, 0, true); });
+    P.Add("gfx/" + folder + "/fall.tga", [=](Canvas& c) { Heroine(c, who, {{45, 38}, 0.8f, 0.5f, false}, 0, true); });
     P.Add("gfx/" + folder + "/stock.tga", [=](Canvas& c) {
         // The lives icon: her head and headgear.
-        Heroine(c, who, {{7, 13}, 0.42f, 0, false}, 0);
+        Heroine(c, who, {{5.5f, 19.5f}, 0.45f, 0, false}, 0);
     });
     P.Add("gfx/" + folder + "/houjin.tga", [=](Canvas& c) {
         Look k = LookOf(who);
@@ -191,13 +191,13 @@ void AddHeroinePictures(Painters& P) {
     Frame(P, "nivora", 0);
     Frame(P, "xlala", 1);
     Frame(P, "queenty", 2);
-    P.Add("gfx/select/nivora.tga", [](Canvas& c) { Portrait(c, 0, {250, 300}, 5.0f); });
-    P.Add("gfx/select/xlala.tga", [](Canvas& c) { Portrait(c, 1, {250, 300}, 5.0f); });
-    P.Add("gfx/select/y.tga", [](Canvas& c) { Portrait(c, 2, {250, 300}, 5.0f); });
+    P.Add("gfx/select/nivora.tga", [](Canvas& c) { Portrait(c, 0, {262, 300}, 3.6f); });
+    P.Add("gfx/select/xlala.tga", [](Canvas& c) { Portrait(c, 1, {250, 300}, 3.6f); });
+    P.Add("gfx/select/y.tga", [](Canvas& c) { Portrait(c, 2, {262, 290}, 3.8f); });
     P.Add("gfx/upNivora.tga", [](Canvas& c) { CutIn(c, 0); });
     P.Add("gfx/upXlala.tga", [](Canvas& c) { CutIn(c, 1); });
     P.Add("gfx/upY.tga", [](Canvas& c) { CutIn(c, 2); });
-    P.Add("gfx/demo2_nivora.tga", [](Canvas& c) { Heroine(c, 0, {{110, 190}, 4.2f, -0.1f, true}, 1); });
+    P.Add("gfx/demo2_nivora.tga", [](Canvas& c) { Heroine(c, 0, {{120, 230}, 4.0f, -0.1f, true}, 1); });
     P.Add("gfx/select/ring.tga", [](Canvas& c) {
         Vec p{256, 256};
         Color col = Rgb(0xFFE0F8);

@@ -281,8 +281,14 @@ void AddSceneryPictures(Painters& P) {
                 d.Set(x, y, WithAlpha(Rgb(0xFFFFFF), k * 0.9f));
             }
         Ridge(cc, 40, 30, 1024, 16, Rgb(0x4A8A3A), Rgb(0x2A6A2A), 304, 1.0f, 120);
-        for (int x = 0; x < 1664; x += 16)
-            cc.Fill(Polygon({{x + 0.0f, 60}, {x + 6.0f, 30.0f + (x % 48)}, {x + 12.0f, 60}}), {Rgb(0x5AA048), Rgb(0, 0), 0, 0.3f, 0});
+        // Blades of grass, placed by their position within the 1024 period so both copies match.
+        Canvas blades(1024, 120);
+        for (int x = -16; x < 1040; x += 16) {
+            float h = 30.0f + static_cast<float>(((x + 1024) % 1024) / 16 % 4) * 10.0f;
+            blades.Fill(Polygon({{x + 0.0f, 60}, {x + 6.0f, h}, {x + 12.0f, 60}}), {Rgb(0x5AA048), Rgb(0, 0), 0, 0, 0});
+        }
+        cc.Draw(blades, 0, 0);
+        cc.Draw(blades, 1024, 0);
         c.Draw(b, 0, 0);
         c.Draw(a, 0, 350);
         c.Draw(d, 0, 650);
@@ -290,13 +296,13 @@ void AddSceneryPictures(Painters& P) {
     });
     P.Add("gfx/stage2/dote1.tga", [](Canvas& c) {
         for (int x = 0; x < 1226; ++x) {
-            float h = 8 + 5 * std::sin(x * 2 * kPi / 586.0f * 3);
+            float h = 8 + 5 * std::sin((x % 586) * 2 * kPi / 586.0f * 3);
             for (int y = static_cast<int>(h); y < 45; ++y) c.Set(x, y, Mix(Rgb(0x6AB848), Rgb(0x4A7A3A), (y - h) / 45.0f));
         }
     });
     P.Add("gfx/stage2/dote2.tga", [](Canvas& c) {
         for (int x = 0; x < 1144; ++x) {
-            float h = 6 + 4 * std::sin(x * 2 * kPi / 504.0f * 4);
+            float h = 6 + 4 * std::sin((x % 504) * 2 * kPi / 504.0f * 4);
             for (int y = static_cast<int>(h); y < 36; ++y) c.Set(x, y, Mix(Rgb(0x8A6A40), Rgb(0x5A4A30), (y - h) / 36.0f));
         }
     });

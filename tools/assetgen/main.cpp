@@ -107,6 +107,12 @@ int main(int argc, char** argv) {
     }
     auto started = std::chrono::steady_clock::now();
     Output out(argv[argc - 1], verify);
+    if (!verify) {
+        // The event maps, the tile map and the demo records are written by their stages' generators;
+        // the folder is there from the start.
+        std::error_code ec;
+        fs::create_directories(fs::path(argv[argc - 1]) / "map", ec);
+    }
     Painters painters = AllPainters();
     for (const PictureEntry& e : kPictures)
         if (!painters.Find(e.path)) {
