@@ -147,8 +147,9 @@ void AddEffectPictures(Painters& P) {
         for (int i = 0; i < 5; ++i) {
             float t = i / 4.0f;
             Vec p{i * 32 + 16.0f, 16};
-            c.Glow(p, 6 + 9 * t, WithAlpha(Rgb(0xFFF0C0), 1.0f - 0.7f * t), 1.2f);
-            Star(c, p, 5 + 9 * t, 1.5f + 2 * t, 4, t * 0.6f, {WithAlpha(pal::white, 1.0f - 0.6f * t), Rgb(0, 0), 0, 0, 0});
+            c.Glow(p, 6 + 9 * t, WithAlpha(Rgb(0xFFB030), 1.0f - 0.7f * t), 1.2f);
+            Star(c, p, 5 + 9 * t, 1.5f + 2 * t, 4, t * 0.6f,
+                 {WithAlpha(Rgb(0xFFFBE0), 1.0f - 0.6f * t), WithAlpha(Rgb(0xFF8020), 1.0f - 0.6f * t), 1.0f, 0, 0});
         }
         Rng rng(77);
         for (int i = 0; i < 7; ++i) {

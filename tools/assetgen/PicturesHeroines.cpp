@@ -17,7 +17,7 @@ struct Look {
 Look LookOf(int who) {
     switch (who) {
         case 0: return {pal::nivora, Rgb(0x8A2048), Rgb(0xF4A040), Rgb(0x4A2A78)};
-        case 1: return {pal::xlala, Rgb(0x1A5A8A), Rgb(0xE8F0FF), Rgb(0xFFFFFF)};
+        case 1: return {pal::xlala, Rgb(0x1A5A8A), Rgb(0xB8CCE8), Rgb(0xFFFFFF)};
         default: return {pal::queenty, Rgb(0x4A2478), Rgb(0x2A1840), pal::gold};
     }
 }
@@ -191,9 +191,9 @@ void AddHeroinePictures(Painters& P) {
     Frame(P, "nivora", 0);
     Frame(P, "xlala", 1);
     Frame(P, "queenty", 2);
-    P.Add("gfx/select/nivora.tga", [](Canvas& c) { Portrait(c, 0, {262, 300}, 3.6f); });
-    P.Add("gfx/select/xlala.tga", [](Canvas& c) { Portrait(c, 1, {250, 300}, 3.6f); });
-    P.Add("gfx/select/y.tga", [](Canvas& c) { Portrait(c, 2, {262, 290}, 3.8f); });
+    P.Add("gfx/select/nivora.tga", [](Canvas& c) { Portrait(c, 0, {250, 290}, 4.0f); });
+    P.Add("gfx/select/xlala.tga", [](Canvas& c) { Portrait(c, 1, {240, 290}, 4.0f); });
+    P.Add("gfx/select/y.tga", [](Canvas& c) { Portrait(c, 2, {262, 280}, 4.2f); });
     P.Add("gfx/upNivora.tga", [](Canvas& c) { CutIn(c, 0); });
     P.Add("gfx/upXlala.tga", [](Canvas& c) { CutIn(c, 1); });
     P.Add("gfx/upY.tga", [](Canvas& c) { CutIn(c, 2); });

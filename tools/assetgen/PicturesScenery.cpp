@@ -373,13 +373,26 @@ void AddSceneryPictures(Painters& P) {
 
     // Stage 5: the hall of the last fight.
     P.Add("gfx/stage5/scenery.tga", [](Canvas& c) {
-        c.VerticalGradient(0, 480, Rgb(0x2A1A40), Rgb(0x6A3A5A));
+        // The hall: a vaulted wall with arches, and a tiled floor running into the distance.
+        c.VerticalGradient(0, 400, Rgb(0x1A1030), Rgb(0x5A3A5A));
+        for (int i = 0; i < 5; ++i) {
+            float x = 64.0f + i * 128;
+            c.FillWith(Union(Box({x, 250}, 44, 110, 0), Circle({x, 140}, 44)), [](Vec q, float) {
+                return Mix(Rgb(0x120A20), Rgb(0x3A2050), Clamp01((q.y - 100) / 260.0f));
+            });
+            c.Outline(Union(Box({x, 250}, 44, 110, 0), Circle({x, 140}, 44)), Rgb(0xB090C0, 0.8f), 3);
+        }
+        c.Fill(Box({320, 20}, 320, 20, 0), {Rgb(0x6A4A7A), pal::ink, 2, 0.4f, 0});
         c.Each([](int x, int y, Color d) {
-            if (y < 400) return d;
-            bool tile = ((x / 40) + (y / 20)) % 2 == 0;
-            return tile ? Rgb(0x4A3A5A) : Rgb(0x3A2A4A);
+            if (y < 380) return d;
+            float depth = (y - 379) / 100.0f;  // 0 far .. 1 near
+            float u = (x - 320) / (60.0f + 580.0f * depth);
+            float v = 1.0f / (depth + 0.08f);
+            bool tile = (static_cast<int>(std::floor(u * 4)) + static_cast<int>(std::floor(v * 2))) % 2 == 0;
+            Color col = tile ? Rgb(0x5A4A6A) : Rgb(0x3A2A4A);
+            if (std::fabs(u) < 0.35f) col = Mix(Rgb(0x901830), Rgb(0xC03040), depth);
+            return Scale(col, 0.6f + 0.4f * depth);
         });
-        for (int i = 0; i < 4; ++i) c.Fill(Box({80.0f + i * 160, 60}, 60, 10, 4), {Rgb(0x8A6A8A), pal::ink, 1.5f, 0.4f, 0});
     });
     P.Add("gfx/stage5/subaru.tga", [](Canvas& c) {
         NightSky(c, Rgb(0x050518), Rgb(0x201040), 701);
