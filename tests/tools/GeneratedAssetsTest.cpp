@@ -5,6 +5,7 @@
 // Pictures are decoded here with a private copy of stb_image (TGA and PNG) and a DDS header reader;
 // the game's own decoder and WAV reader should take over these checks once they exist.
 #include <gtest/gtest.h>
+#include <squish.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
@@ -147,6 +148,49 @@ TEST(GeneratedPictures, UseEveryStorageTheLoaderReads) {
     EXPECT_EQ(std::string(dxt.begin() + 84, dxt.begin() + 88), "DXT5");
     auto png = header("gfx/thunder.dat");
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+}
+
+// Run-length pictures: every packet stays inside its row and the packets fill the picture exactly.
+TEST(GeneratedPictures, RunLengthPacketsNeverCrossARow) {
+    int files = 0;
+    for (const PictureEntry& e : kPictures) {
+        if (e.store != Store::TgaRle) continue;
+        ++files;
+        std::vector<uint8_t> b = ReadFile(kData / e.path);
+        ASSERT_GE(b.size(), 18u) << e.path;
+        ASSERT_EQ(b[2], 10) << e.path;
+        int w = Le16(b, 12), h = Le16(b, 14);
+        size_t at = 18 + b[0];
+        for (int row = 0; row < h; ++row) {
+            int x = 0;
+            while (x < w) {
+                ASSERT_LT(at, b.size()) << e.path << " ends inside row " << row;
+                int count = (b[at] & 0x7F) + 1;
+                bool run = b[at] & 0x80;
+                at += 1 + (run ? 4 : 4 * static_cast<size_t>(count));
+                x += count;
+            }
+            ASSERT_EQ(x, w) << e.path << " packet crosses the end of row " << row;
+        }
+        EXPECT_EQ(at, b.size()) << e.path;
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST(GeneratedPictures, CompressedCloudsKeepTheirSoftAlpha) {
+    std::vector<uint8_t> b = ReadFile(kData / "gfx/kumo1.dds");
+    ASSERT_GE(b.size(), 128u + 256u * 256u);
+    std::vector<uint8_t> rgba(256 * 256 * 4);
+    squish::DecompressImage(rgba.data(), 256, 256, b.data() + 128, squish::kDxt5);
+    int clear = 0, solid = 0, soft = 0;
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        clear += rgba[i] == 0;
+        solid += rgba[i] > 240;
+        soft += rgba[i] > 0 && rgba[i] < 240;
+    }
+    EXPECT_GT(clear, 1000);
+    EXPECT_GT(solid, 1000);
+    EXPECT_GT(soft, 1000);
 }
 
 TEST(GeneratedPictures, HeroineFramesCoverHerCentreAndHitBox) {
