@@ -308,6 +308,11 @@ std::vector<Note> Compose(const Song& s, double bpm, int bars, bool intro, bool 
                 int p = ScaleNote(s, d) + (s.style == 2 ? 0 : 12) - 12;
                 notes.push_back({t0 + i * eighth, eighth * r[i] * 0.92, static_cast<float>(p), s.style == 4 ? 0.5f : 0.62f,
                                  s.style == 1 || s.style == 4 ? Bell : Lead, -0.2f});
+                // In the second half of a loop a second voice follows a third below.
+                if (!intro && b >= bars / 2 && bars >= 8) {
+                    int q = ScaleNote(s, d - 2) + (s.style == 2 ? 0 : 12) - 12;
+                    notes.push_back({t0 + i * eighth, eighth * r[i] * 0.92, static_cast<float>(q), 0.3f, Lead, 0.35f});
+                }
             }
         }
         if (last) {

@@ -15,6 +15,7 @@
 #include "tools/assetgen/Audio.hpp"
 #include "tools/assetgen/ContactSheet.hpp"
 #include "tools/assetgen/Manifest.hpp"
+#include "tools/assetgen/Maps.hpp"
 #include "tools/assetgen/Pictures.hpp"
 #include "tools/assetgen/Writers.hpp"
 
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
             std::string name = std::string(s).substr(4);
             out.Write(s, MakeSound(name));
         });
+    jobs.push_back([&out] {
+        for (const auto& [path, bytes] : MakeMaps()) out.Write(path, bytes);
+    });
     RunAll(jobs);
     out.Write("contact_sheet.png", MakeContactSheet(drawn));
 
