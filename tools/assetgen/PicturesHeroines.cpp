@@ -171,8 +171,18 @@ void Fish(Canvas& c, Vec p, float s, Color col, float tail) {
     c.Outline(Capsule(p + Vec{1 * s, -6 * s}, p + Vec{3 * s, 6 * s}, 0.1f), Scale(col, 0.6f), 1.2f * s);
 }
 
-void Insect(Canvas& c, Vec p, float s) {
-    // A beetle-archer standing upright: shell, head with antennae, a bow held forward.
+void Bow(Canvas& c, Vec centre, float s) {
+    // A bow for shooting to the right: the limb bulges right, the string runs down its left side.
+    Vec k = centre + Vec{-58 * s, 0};
+    Shape limb = Intersect(Ring(k, 100 * s, 6 * s), Box(centre + Vec{20 * s, 0}, 40 * s, 128 * s));
+    c.Fill(limb, {Rgb(0x9A6A30), pal::ink, 1.8f * s, 0.6f, 0.3f});
+    float tipX = centre.x - 18 * s, tipY = 91.6f * s;
+    c.Outline(Capsule({tipX, centre.y - tipY}, {tipX, centre.y + tipY}, 0.1f), Rgb(0xF0F0E0), 1.5f * s);
+    c.Fill(Box(centre + Vec{42 * s, 0}, 5 * s, 14 * s, 2 * s), {Rgb(0x5A3A1A), pal::ink, 1.2f * s});
+}
+
+void Insect(Canvas& c, Vec p, float s, bool bow) {
+    // A beetle-archer standing upright: shell, head with antennae, arms reaching forward.
     Paint shell{Rgb(0x3A9A58), pal::ink, 1.6f, 0.6f, 0.4f};
     c.Fill(Ellipse(p + Vec{-6 * s, 20 * s}, 30 * s, 50 * s), shell);
     c.Outline(Capsule(p + Vec{-6 * s, -28 * s}, p + Vec{-6 * s, 68 * s}, 0.1f), Rgb(0x1A4A28), 2 * s);
@@ -180,9 +190,10 @@ void Insect(Canvas& c, Vec p, float s) {
     c.FillFlat(Circle(p + Vec{12 * s, -48 * s}, 4 * s), Rgb(0xFFE040));
     c.Outline(Capsule(p + Vec{6 * s, -58 * s}, p + Vec{22 * s, -90 * s}, 0.1f), pal::ink, 2 * s);
     c.Outline(Capsule(p + Vec{0 * s, -58 * s}, p + Vec{-8 * s, -92 * s}, 0.1f), pal::ink, 2 * s);
-    c.Outline(Ellipse(p + Vec{40 * s, 0}, 12 * s, 60 * s), Rgb(0x8A5A30), 4 * s);
-    c.Outline(Capsule(p + Vec{38 * s, -58 * s}, p + Vec{38 * s, 58 * s}, 0.1f), Rgb(0xF0F0E0), 1.2f * s);
-    c.Fill(Capsule(p + Vec{10 * s, -10 * s}, p + Vec{38 * s, 0}, 5 * s), shell);
+    c.Fill(Capsule(p + Vec{-20 * s, 66 * s}, p + Vec{-24 * s, 98 * s}, 5 * s), shell);
+    c.Fill(Capsule(p + Vec{8 * s, 66 * s}, p + Vec{12 * s, 98 * s}, 5 * s), shell);
+    c.Fill(Capsule(p + Vec{10 * s, -10 * s}, p + Vec{56 * s, -4 * s}, 5 * s), shell);
+    if (bow) Bow(c, p + Vec{100 * s, 0}, s * 0.5f);
 }
 
 }  // namespace
@@ -278,7 +289,7 @@ void AddHeroinePictures(Painters& P) {
             Fish(k, {56, 64}, 1.2f, Rgb(0x60D0FF), 0);
         });
     });
-    P.Add("gfx/queenty/card_insect.tga", [](Canvas& c) { Card(c, Rgb(0x508030), [](Canvas& k) { Insect(k, {60, 72}, 0.42f); }); });
+    P.Add("gfx/queenty/card_insect.tga", [](Canvas& c) { Card(c, Rgb(0x508030), [](Canvas& k) { Insect(k, {52, 72}, 0.42f, true); }); });
     P.Add("gfx/queenty/card_ancient.tga", [](Canvas& c) {
         Card(c, Rgb(0x604090), [](Canvas& k) {
             for (int i = 0; i < 5; ++i) k.Fill(Circle({44.0f + i * 6, 70.0f + std::sin(i * 1.2f) * 8}, 6 - i * 0.6f), {Rgb(0x8A7AA0), pal::ink, 1.2f});
@@ -304,16 +315,21 @@ void AddHeroinePictures(Painters& P) {
             Fish(c, {36, 32}, 1.45f, Rgb(0x60C8FF), tail);
         });
     }
-    P.Add("gfx/queenty/insect.tga", [](Canvas& c) { Insect(c, {75, 110}, 1.0f); });
+    P.Add("gfx/queenty/insect.tga", [](Canvas& c) { Insect(c, {75, 105}, 1.0f, false); });
     P.Add("gfx/queenty/insect_parts.tga", [](Canvas& c) {
-        // A wing (right half), a leg (left middle) and a feeler (top left).
-        c.FillWith(Ellipse({192, 128}, 50, 120, 0.15f), [](Vec q, float d) {
-            float vein = 0.85f + 0.15f * std::sin(q.y * 0.2f);
-            return WithAlpha(Scale(Rgb(0xC8F0FF), vein), d > -2 ? 0.9f : 0.55f);
-        });
-        c.Outline(Ellipse({192, 128}, 50, 120, 0.15f), Rgb(0x305060), 2);
-        c.Fill(Tapered({10, 40}, {70, 126}, 7, 3), {Rgb(0x2A6A40), pal::ink, 1.5f});
-        c.Fill(Tapered({4, 12}, {66, 12}, 3, 1.5f), {Rgb(0x2A6A40), pal::ink, 1.2f});
+        // Right half: the bow, drawn 100 px ahead of the insect. Left middle: the wings, shown
+        // half transparent behind its shoulders. Top left: the arm that draws the string.
+        Bow(c, {192, 128}, 1.0f);
+        for (int i = 0; i < 2; ++i) {
+            Shape wing = Ellipse({38.0f + i * 6, 82.0f + i * 4}, 30, 48, -0.5f + i * 0.4f);
+            c.FillWith(wing, [](Vec q, float) {
+                float vein = 0.85f + 0.15f * std::sin(q.y * 0.4f);
+                return WithAlpha(Scale(Rgb(0xC8F0FF), vein), 0.7f);
+            });
+            c.Outline(wing, Rgb(0x305060), 1.5f);
+        }
+        c.Fill(Capsule({6, 12}, {58, 12}, 6), {Rgb(0x3A9A58), pal::ink, 1.5f, 0.6f, 0.3f});
+        c.Fill(Polygon({{56, 4}, {69, 12}, {56, 20}}), {Rgb(0x2A6A40), pal::ink, 1.2f});
     });
     P.Add("gfx/queenty/arrow.tga", [](Canvas& c) {
         c.Glow({180, 18}, 70, WithAlpha(Rgb(0xA0FF90), 0.35f));
@@ -365,8 +381,10 @@ void AddHeroinePictures(Painters& P) {
     P.Add("gfx/queenty/GolemLaser.tga", [](Canvas& c) {
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
-                float v = std::fabs(x - 31.5f) / 32.0f;
-                float a = Clamp01(std::pow(1.0f - v, 2.0f)) * 0.7f + Clamp01(1 - v * 4) * 0.3f;
+                // u runs along the beam and v across it: the core is the middle row.
+                float v = std::fabs(y - 31.5f) / 32.0f;
+                float ripple = 0.9f + 0.1f * std::sin(x * 2 * kPi / 16.0f);
+                float a = (Clamp01(std::pow(1.0f - v, 2.0f)) * 0.7f + Clamp01(1 - v * 4) * 0.3f) * ripple;
                 c.Set(x, y, WithAlpha(Mix(Rgb(0xFF8030), pal::white, Clamp01(1 - v * 3)), a));
             }
     });
