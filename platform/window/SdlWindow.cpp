@@ -10,6 +10,7 @@ namespace platform {
 
 SdlWindow::~SdlWindow() {
     DestroyNative();
+    if (retired_) SDL_DestroyWindow(retired_);
     if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -56,8 +57,13 @@ bool SdlWindow::CreateNative(const WindowCreation& creation) {
 }
 
 void SdlWindow::DestroyNative() {
+    // The window is gone for the game at once, but the native window stays (hidden) until the
+    // window system itself goes: the graphics device, deleted after the window, still releases
+    // its textures in the drawing context made on it.
     if (window_) {
-        SDL_DestroyWindow(window_);
+        SDL_HideWindow(window_);
+        if (retired_) SDL_DestroyWindow(retired_);
+        retired_ = window_;
         window_ = nullptr;
     }
 }

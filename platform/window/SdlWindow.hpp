@@ -31,6 +31,7 @@ private:
 
     bool videoTried_ = false;
     bool videoReady_ = false;
+    SDL_Window* retired_ = nullptr; // destroyed for the game, kept for the drawing context
     SDL_Window* window_ = nullptr;
 };
 
