@@ -28,3 +28,31 @@ TEST(RecordingDevice, RefusesAResetWhileTexturesAreAliveAsARealDeviceDoes) {
     EXPECT_EQ(device.Reset(device.config), platform::DeviceResult::Ok);
     EXPECT_EQ(device.CooperativeLevel(), platform::DeviceResult::Ok);
 }
+
+// The game can run headless on the recording device for as long as it likes: the device chosen
+// for the dummy driver keeps only the frame last presented.
+TEST(RecordingDevice, HeadlessDeviceKeepsOnlyTheLastPresentedFrame) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto created = platform::CreateGpuDevice();
+    auto* device = dynamic_cast<platform::RecordingDevice*>(created.get());
+    ASSERT_NE(device, nullptr);
+    const platform::GpuVertex quad[4] = {};
+    for (int frame = 0; frame < 3; ++frame) {
+        device->Clear(0xFF000000u);
+        device->BeginScene();
+        for (int i = 0; i <= frame; ++i) device->DrawStrip(quad);
+        device->EndScene();
+        device->Present();
+        EXPECT_EQ(device->strips.size(), static_cast<std::size_t>(frame + 1));
+        EXPECT_EQ(device->clears.size(), 1u);
+    }
+    EXPECT_EQ(device->presentCount, 3);
+
+    platform::RecordingDevice keeper; // built directly, as tests do: keeps everything
+    for (int frame = 0; frame < 3; ++frame) {
+        keeper.BeginScene();
+        keeper.DrawStrip(quad);
+        keeper.Present();
+    }
+    EXPECT_EQ(keeper.strips.size(), 3u);
+}
