@@ -3,6 +3,7 @@
 // other part of the game reaches them through `theApp`.
 //
 // Members are added here as their subsystems arrive, each an owning pointer.
+#include "app/CommonResources.hpp"
 #include "app/GameData.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/DxSound.hpp"
@@ -31,6 +32,7 @@ public:
     std::unique_ptr<DxGraphics> graphics;
     std::unique_ptr<DxSound> sound;
     std::unique_ptr<myInput> input;  // keyboard, pad and the input byte of play
+    std::unique_ptr<CommonResources> resources;  // the shared pictures and sounds
     std::unique_ptr<NivoraObjectManager> world;  // the world list every screen fills
     std::unique_ptr<GameData> settings;
     std::unique_ptr<GameStatus> status;          // the per-run record
