@@ -47,7 +47,7 @@ protected:
             {"gfx/enemy/apple.tga", 32, 32},  {"gfx/enemy/apple_b.tga", 32, 32}, {"gfx/enemy/WitchBlue.tga", 195, 255},
             {"gfx/enemy/WitchWhite.tga", 104, 255}, {"gfx/enemy/WitchBlack.tga", 16, 16},
             {"gfx/enemy/WitchRed.tga", 104, 255}, {"gfx/enemy/big_rabit.tga", 64, 64}, {"gfx/mess.tga", 16, 16},
-            {"gfx/parts.tga", 16, 16},        {"gfx/thunder.dat", 512, 512},    {"gfx/mahou.dat", 512, 512},
+            {"gfx/parts.tga", 16, 16},        {"gfx/thunder.dat", 512, 512},    {"gfx/mahou.dat", 16, 16},
             {"gfx/energyboll.tga", 32, 32},
         };
         std::filesystem::create_directories("gfx/enemy");
