@@ -1,10 +1,14 @@
 #include "app/FPSCounter.hpp"
 
+#include "object/Text.hpp"
 #include "platform/system/Clock.hpp"
 
 #include <cstdio>
 
-FPSCounter::FPSCounter() : lastTime_(platform::Milliseconds()) {}
+FPSCounter::FPSCounter() : lastTime_(platform::Milliseconds()) {
+    priority = 0;
+    updateLevel = 255;
+}
 
 void FPSCounter::Update() {
     ++frameCount_;
@@ -18,6 +22,6 @@ void FPSCounter::Update() {
 }
 
 void FPSCounter::Draw() {
-    // NOT YET WIRED: draws nothing until the text functions exist. It will draw Text() with
-    // DrawString at (20, 1), alpha 1.0, then "FPS" with DrawString at (70, 1), alpha 1.0.
+    DrawString(20, 1, text_, 1.0f);
+    DrawString(70, 1, "FPS", 1.0f);
 }

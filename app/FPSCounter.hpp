@@ -2,25 +2,20 @@
 // The frame-rate counter: counts every presented frame and, once per period of at least
 // 1000 ms on the millisecond clock, takes the count as the rate it shows in the top-left corner.
 // The application owns it and calls Update and Draw itself; it sits in no object list.
+#include "object/ObjectBase.hpp"
+
 #include <cstdint>
 
-class FPSCounter {
+class FPSCounter : public ObjectBase {
 public:
-    FPSCounter();
-    FPSCounter(const FPSCounter&) = delete;
-    FPSCounter& operator=(const FPSCounter&) = delete;
-    virtual ~FPSCounter() = default;
+    FPSCounter();  // priority 0, update level 255
 
-    virtual void Update();
-    virtual void Draw();
+    void Update() override;
+    void Draw() override;
 
     std::int32_t FrameCount() const { return frameCount_; }
     std::int32_t ShownRate() const { return shownRate_; }
     const char* Text() const { return text_; }
-
-    // Where the object lists would put it (the counter joins the object model with these).
-    static constexpr int kPriority = 0;
-    static constexpr int kUpdateLevel = 255;
 
 private:
     std::int32_t frameCount_ = 0;

@@ -22,6 +22,7 @@ NivorashotApp::~NivorashotApp() {
     // Normally OnDestroy has already taken the music, the bank and the screen; an application
     // that never ran its loop still lets them go in that order, while the rest exists.
     music.reset();
+    resources.reset();
     screen.reset();
     fpsCounter.reset();
     status.reset();
@@ -70,6 +71,7 @@ bool NivorashotApp::Init() {
     input = std::make_unique<myInput>();
     input->Init();
 
+    resources = std::make_unique<CommonResources>();
     world = std::make_unique<NivoraObjectManager>();
 
     GameRandom::Seed(0);
@@ -137,6 +139,7 @@ void NivorashotApp::OnDestroy() {
     DebugTrace("Ogg reset\n");
     music.reset();
     DebugTrace("Image reset\n");
+    resources.reset();
     DebugTrace("delete Screen\n");
     screen.reset();
     FrameApp::OnDestroy();

@@ -1,6 +1,7 @@
 #pragma once
 // The one application object. It owns every long-lived object of the program, the current
 // screen and the two factories; every other part of the game reaches them through `theApp`.
+#include "app/CommonResources.hpp"
 #include "app/FPSCounter.hpp"
 #include "app/Factories.hpp"
 #include "app/GameData.hpp"
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<DxGraphics> graphics;
     std::unique_ptr<DxSound> sound;
     std::unique_ptr<myInput> input;                  // keyboard, pad and the input byte of play
+    std::unique_ptr<CommonResources> resources;      // the shared pictures and sounds
     std::unique_ptr<NivoraObjectManager> world;      // the world list every screen fills
     std::unique_ptr<GameData> settings;
     std::unique_ptr<GameStatus> status;              // the per-run record

@@ -1,6 +1,8 @@
 #include "app/ScreenBase.hpp"
 
 #include "app/NivorashotApp.hpp"
+#include "lib/DxGraphics.hpp"
+#include "lib/Image.hpp"
 
 ScreenBase::~ScreenBase() {
     if (theApp && theApp->world) theApp->world->Clear();
@@ -35,8 +37,12 @@ bool ScreenBase::StepFade() {
 }
 
 void ScreenBase::DrawFade() {
-    // NOT YET WIRED: draws nothing until the graphics layer exists. It will, while fadingIn or
-    // fadingOut is set, take the image registered as "Black", set its source rectangle to
-    // (0, 0, 640, 480) and its scale to 1, and draw it at (320, 240) with alpha fadeLevel,
-    // angle 0 and blend mode 1.
+    if (!fadingIn && !fadingOut) return;
+    DxGraphics* graphics = DxGraphics::Instance();
+    Image* black = graphics ? graphics->FindImage("Black") : nullptr;
+    if (!black) return;
+    black->SetRect(0, 0, 640, 480);
+    black->scaleX = 1.0f;
+    black->scaleY = 1.0f;
+    black->Draw(320.0f, 240.0f, fadeLevel, 0.0f, 1);
 }

@@ -55,6 +55,12 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal = Journal{};
+        // The game reads its pictures and sounds from the working directory.
+        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
+            std::error_code ec;
+            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
+                                                      dir.Path() / folder, ec);
+        }
         dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n");
         SetSettingsPath(dir.File("nivora.ini"));
         ResetLog();
@@ -104,6 +110,19 @@ TEST_F(ApplicationTest, StartUpCreatesEverythingAndLogsTheThreeBlocksInOrder) {
     ASSERT_NE(inputBlock, std::string::npos) << log;
     EXPECT_LT(graphicsBlock, soundBlock);
     EXPECT_LT(soundBlock, inputBlock);
+}
+
+TEST_F(ApplicationTest, RunsHundredsOfFramesOverTheGeneratedDataAndClosesCleanly) {
+    Start("bench");
+    const int presentsBefore = device->presentCount;
+    for (int frame = 0; frame < 300; ++frame) ASSERT_EQ(app->Idle(frame + 1), 1);
+    EXPECT_EQ(device->presentCount, presentsBefore + 300);
+    EXPECT_FALSE(device->strips.empty()); // the first screen shows the frame rate
+    EXPECT_NE(app->graphics->FindImage("Black"), nullptr);
+    window->PushCloseRequested();
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(app->screen, nullptr);
+    EXPECT_EQ(app->resources, nullptr);
 }
 
 TEST_F(ApplicationTest, BenchmarkModeRunsUnpacedAndCannotMiss) {
@@ -186,8 +205,9 @@ TEST_F(ApplicationTest, AFailedDeviceOffersTheBoxRetryTriesAgainAbortEndsWithout
         });
         int asked = 0;
         platform::SetMessageBoxHandler([&](const platform::BoxRequest& r) {
-            ++asked;
             EXPECT_EQ(r.text, "初期化失敗");
+            if (r.text != "初期化失敗") return platform::BoxAnswer::Ok;
+            ++asked;
             EXPECT_EQ(r.buttons, platform::BoxButtons::AbortRetryIgnore);
             if (asked == 1) {
                 failing->failCreate = !retrySucceeds;

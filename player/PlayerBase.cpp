@@ -1,0 +1,3 @@
+#include "player/PlayerBase.hpp"
+
+PlayerBase* currentPlayer = nullptr;
