@@ -16,6 +16,21 @@ using platform::GpuVertex;
 
 namespace {
 
+// The four corners of a rectangle about its centre (half sizes truncated), in strip order:
+// top left, top right, bottom left, bottom right.
+struct Corners {
+    float x[4];
+    float y[4];
+};
+
+Corners CentredCorners(const RECT& r) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const int hw = w / 2, hh = h / 2;
+    return {{static_cast<float>(-hw), static_cast<float>(w - hw), static_cast<float>(-hw), static_cast<float>(w - hw)},
+            {static_cast<float>(-hh), static_cast<float>(-hh), static_cast<float>(h - hh), static_cast<float>(h - hh)}};
+}
+
+
 DxGraphics* g_graphics = nullptr;
 std::uint32_t g_frameReference = 0;
 float g_tileOffsetX = 0.0f;
@@ -289,12 +304,9 @@ void DxGraphics::DrawImage(int x, int y, Image* image, const RECT* rect, float a
     if (!SceneAndBlend(image, blend)) return;
     const RECT whole{0, 0, image->info_.width, image->info_.height};
     const RECT& r = rect ? *rect : whole;
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    const int hw = w / 2, hh = h / 2;
-    const float px[4] = {static_cast<float>(-hw), static_cast<float>(w - hw), static_cast<float>(-hw),
-                         static_cast<float>(w - hw)};
-    const float py[4] = {static_cast<float>(-hh), static_cast<float>(-hh), static_cast<float>(h - hh),
-                         static_cast<float>(h - hh)};
+    const Corners corners = CentredCorners(r);
+    const float (&px)[4] = corners.x;
+    const float (&py)[4] = corners.y;
     const float c = std::cos(angle), s = std::sin(angle);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const TexRect t = Coordinates(*image, rect);
@@ -314,12 +326,9 @@ void DxGraphics::DrawImage3D(float x, float y, int z, float alpha, float scale, 
                              Image* image, const RECT* rect, int blend) {
     if (!rect) return; // the rectangle is required
     if (!SceneAndBlend(image, blend)) return;
-    const int w = rect->right - rect->left, h = rect->bottom - rect->top;
-    const int hw = w / 2, hh = h / 2;
-    const float px[4] = {static_cast<float>(-hw), static_cast<float>(w - hw), static_cast<float>(-hw),
-                         static_cast<float>(w - hw)};
-    const float py[4] = {static_cast<float>(-hh), static_cast<float>(-hh), static_cast<float>(h - hh),
-                         static_cast<float>(h - hh)};
+    const Corners corners = CentredCorners(*rect);
+    const float (&px)[4] = corners.x;
+    const float (&py)[4] = corners.y;
     const float pz = static_cast<float>(z);
     const float cy = std::cos(angleY), sy = std::sin(angleY);
     const float cz = std::cos(angleZ), sz = std::sin(angleZ);
