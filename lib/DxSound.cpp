@@ -12,7 +12,7 @@ DxSound::~DxSound() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-HRESULT DxSound::Init(const void* window) {
+SoundResult DxSound::Init(const void* window) {
     using namespace platform::audio;
     Log("DirectSound8 初期化開始\n");
     window_ = window;

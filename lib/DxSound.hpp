@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-using HRESULT = std::int32_t;
+using SoundResult = platform::audio::Result; // 0 on success, the failing step's negative code otherwise
 
 class DxSound {
 public:
@@ -17,7 +17,7 @@ public:
 
     // Opens the device for the window and sets the output to 44.1 kHz, 16-bit stereo.
     // 0 on success, otherwise the failing call's code.
-    HRESULT Init(const void* window);
+    SoundResult Init(const void* window);
 
     // The device, shared with the music stream; null before a successful start.
     platform::audio::AudioDevice* DirectSound() const { return directSound_.get(); }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr HRESULT kFail = platform::audio::kFail;
+constexpr SoundResult kFail = platform::audio::kFail;
 
 std::uint32_t Le32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -44,7 +44,7 @@ bool WaveFile::FindChunk(const char id[4], std::uint64_t begin, std::uint64_t en
     return false;
 }
 
-HRESULT WaveFile::Open(const char* file) {
+SoundResult WaveFile::Open(const char* file) {
     using platform::audio::WaveFormat;
     Close();
     format_.reset();
@@ -102,7 +102,7 @@ HRESULT WaveFile::Open(const char* file) {
     return 0;
 }
 
-HRESULT WaveFile::Read(std::uint32_t size, std::uint8_t* buffer, std::uint32_t* read) {
+SoundResult WaveFile::Read(std::uint32_t size, std::uint8_t* buffer, std::uint32_t* read) {
     if (read) *read = 0;
     if (!file_ || (!buffer && size > 0)) return kFail;
     const std::uint32_t n = size < dataLeft_ ? size : dataLeft_;

@@ -16,9 +16,9 @@ public:
     WaveFile(const WaveFile&) = delete;
     WaveFile& operator=(const WaveFile&) = delete;
 
-    HRESULT Open(const char* file);
+    SoundResult Open(const char* file);
     // Copies up to `size` bytes of the data chunk into `buffer`; `read` gets the count.
-    HRESULT Read(std::uint32_t size, std::uint8_t* buffer, std::uint32_t* read);
+    SoundResult Read(std::uint32_t size, std::uint8_t* buffer, std::uint32_t* read);
     void Close();
 
     // The format read by the last successful Open, or null.

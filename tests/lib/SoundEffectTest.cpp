@@ -264,7 +264,7 @@ TEST(DxSoundInit, EachFailingStepIsLoggedAndLeavesEffectsOff) {
         scope.openResult = c.open;
         scope.formatResult = c.format;
         DxSound sound;
-        const HRESULT r = sound.Init(nullptr);
+        const SoundResult r = sound.Init(nullptr);
         const Result expected = c.create != kOk ? c.create : c.open != kOk ? c.open : c.format;
         EXPECT_EQ(r, expected);
         EXPECT_EQ(sound.enabled, expected == kOk);
