@@ -2,12 +2,12 @@
 // every rectangle inside it, every sound a 16-bit PCM WAV, every track 44.1 kHz stereo Vorbis whose
 // loop (and intro-to-loop) seam is continuous.
 //
-// Pictures are decoded here with a private copy of stb_image (TGA and PNG) and a DDS header reader;
-// the game's own decoder and WAV reader should take over these checks once they exist.
+// Pictures go through the game's own decoder and sounds through the game's own WAV reader, so a
+// file the generator writes but the game would refuse fails here.
 #include <gtest/gtest.h>
-#include <squish.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,16 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "lib/WaveFile.hpp"
+#include "platform/image/ImageDecoder.hpp"
 #include "tools/assetgen/Manifest.hpp"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_TGA
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -47,54 +40,22 @@ uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return at + 2 <= b.siz
 
 struct Decoded {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // empty when only the header was read
+    std::vector<uint8_t> rgba;
     std::string error;
 };
 
-// Decodes a picture; DDS files of the compressed kind give only their size.
+// Decodes a picture the way the game loads it: by content, whatever its name.
 Decoded Decode(const fs::path& p) {
     Decoded d;
-    std::vector<uint8_t> bytes = ReadFile(p);
-    if (bytes.empty()) {
-        d.error = "missing or empty";
+    platform::Pixels pixels;
+    if (!platform::DecodeImageFile(p.string(), pixels, d.error)) {
+        if (d.error.empty()) d.error = "refused without a reason";
         return d;
     }
-    if (bytes.size() >= 128 && std::string(bytes.begin(), bytes.begin() + 4) == "DDS ") {
-        d.height = static_cast<int>(Le32(bytes, 12));
-        d.width = static_cast<int>(Le32(bytes, 16));
-        uint32_t flags = Le32(bytes, 80), bits = Le32(bytes, 88);
-        if (flags & 0x4) {
-            if (std::string(bytes.begin() + 84, bytes.begin() + 88) != "DXT5") d.error = "unexpected four-cc";
-            size_t need = 128 + static_cast<size_t>((d.width + 3) / 4) * ((d.height + 3) / 4) * 16;
-            if (bytes.size() < need) d.error = "truncated DXT5 data";
-            return d;
-        }
-        if (bits != 32 || Le32(bytes, 104) != 0xFF000000u) {
-            d.error = "not 32-bit BGRA with alpha";
-            return d;
-        }
-        size_t need = 128 + static_cast<size_t>(d.width) * d.height * 4;
-        if (bytes.size() < need) {
-            d.error = "truncated pixel data";
-            return d;
-        }
-        d.rgba.resize(static_cast<size_t>(d.width) * d.height * 4);
-        for (size_t i = 0; i < d.rgba.size(); i += 4) {
-            d.rgba[i] = bytes[128 + i + 2];
-            d.rgba[i + 1] = bytes[128 + i + 1];
-            d.rgba[i + 2] = bytes[128 + i];
-            d.rgba[i + 3] = bytes[128 + i + 3];
-        }
-        return d;
-    }
-    int n = 0;
-    stbi_uc* px = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &d.width, &d.height, &n, 4);
-    if (!px) {
-        d.error = stbi_failure_reason();
-        return d;
-    }
-    d.rgba.assign(px, px + static_cast<size_t>(d.width) * d.height * 4);
-    stbi_image_free(px);
+    d.width = pixels.width;
+    d.height = pixels.height;
+    d.rgba = std::move(pixels.rgba);
+    if (d.rgba.size() != static_cast<size_t>(d.width) * static_cast<size_t>(d.height) * 4u) d.error = "pixel count does not match the size";
     return d;
 }
 
@@ -129,7 +90,6 @@ TEST(GeneratedPictures, DecodeAtLeastAtTheirManifestSizeWithAlpha) {
             EXPECT_LE(r.right, d.width) << e.path;
             EXPECT_LE(r.bottom, d.height) << e.path;
         }
-        if (d.rgba.empty()) continue;
         // Every picture draws something inside its rectangles.
         bool inked = false;
         for (const Rect& r : ParseRects(e.rects))
@@ -141,6 +101,28 @@ TEST(GeneratedPictures, DecodeAtLeastAtTheirManifestSizeWithAlpha) {
 
 TEST(GeneratedPictures, UseEveryStorageTheLoaderReads) {
     auto header = [](const char* path) { return ReadFile(kData / path); };
+    // Each file is stored the way its manifest entry says.
+    for (const PictureEntry& e : kPictures) {
+        std::vector<uint8_t> b = ReadFile(kData / e.path);
+        ASSERT_GE(b.size(), 18u) << e.path;
+        switch (e.store) {
+        case Store::Tga: EXPECT_EQ(b[2], 2) << e.path; break;
+        case Store::TgaRle: EXPECT_EQ(b[2], 10) << e.path; break;
+        case Store::Png: EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG") << e.path; break;
+        case Store::DdsDxt5:
+            ASSERT_GE(b.size(), 128u) << e.path;
+            EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "DDS ") << e.path;
+            EXPECT_TRUE(Le32(b, 80) & 0x4) << e.path;
+            EXPECT_EQ(std::string(b.begin() + 84, b.begin() + 88), "DXT5") << e.path;
+            break;
+        case Store::Dds:
+            ASSERT_GE(b.size(), 128u) << e.path;
+            EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "DDS ") << e.path;
+            EXPECT_EQ(Le32(b, 88), 32u) << e.path << " is not 32-bit";
+            EXPECT_EQ(Le32(b, 104), 0xFF000000u) << e.path << " has no alpha";
+            break;
+        }
+    }
     EXPECT_EQ(header("gfx/back.tga")[2], 2);                 // plain TGA
     EXPECT_EQ(header("gfx/enemy/rabit.tga")[2], 10);         // run-length TGA
     EXPECT_EQ(header("gfx/enemy/rabit.tga")[16], 32);
@@ -178,15 +160,15 @@ TEST(GeneratedPictures, RunLengthPacketsNeverCrossARow) {
 }
 
 TEST(GeneratedPictures, CompressedCloudsKeepTheirSoftAlpha) {
-    std::vector<uint8_t> b = ReadFile(kData / "gfx/kumo1.dds");
-    ASSERT_GE(b.size(), 128u + 256u * 256u);
-    std::vector<uint8_t> rgba(256 * 256 * 4);
-    squish::DecompressImage(rgba.data(), 256, 256, b.data() + 128, squish::kDxt5);
+    Decoded d = Decode(kData / "gfx/kumo1.dds");
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    ASSERT_EQ(d.width, 256);
+    ASSERT_EQ(d.height, 256);
     int clear = 0, solid = 0, soft = 0;
-    for (size_t i = 3; i < rgba.size(); i += 4) {
-        clear += rgba[i] == 0;
-        solid += rgba[i] > 240;
-        soft += rgba[i] > 0 && rgba[i] < 240;
+    for (size_t i = 3; i < d.rgba.size(); i += 4) {
+        clear += d.rgba[i] == 0;
+        solid += d.rgba[i] > 240;
+        soft += d.rgba[i] > 0 && d.rgba[i] < 240;
     }
     EXPECT_GT(clear, 1000);
     EXPECT_GT(solid, 1000);
@@ -293,33 +275,29 @@ TEST(GeneratedPictures, LargeFontHoldsBothNameEntryAlphabetsInBothStyles) {
 
 TEST(GeneratedSounds, AreShortStereoPcmWaves) {
     for (const char* path : kSounds) {
+        // The outer chunk covers the whole file, no more and no less.
         std::vector<uint8_t> b = ReadFile(kData / path);
         ASSERT_GE(b.size(), 44u) << path;
-        EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF") << path;
-        EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 12), "WAVE") << path;
         EXPECT_EQ(Le32(b, 4), b.size() - 8) << path;
-        // Walk the chunks, each checked against the file's size.
-        size_t at = 12;
-        bool fmt = false, data = false;
-        uint32_t dataBytes = 0;
-        while (at + 8 <= b.size()) {
-            std::string id(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4);
-            uint32_t size = Le32(b, at + 4);
-            ASSERT_LE(at + 8 + size, b.size()) << path << " chunk " << id;
-            if (id == "fmt ") {
-                fmt = true;
-                EXPECT_GE(size, 16u);
-                EXPECT_EQ(Le16(b, at + 8), 1) << path << " is not PCM";
-                EXPECT_EQ(Le16(b, at + 10), 2) << path;
-                EXPECT_EQ(Le32(b, at + 12), 44100u) << path;
-                EXPECT_EQ(Le16(b, at + 22), 16) << path;
-            } else if (id == "data") {
-                data = true;
-                dataBytes = size;
-            }
-            at += 8 + size + (size & 1);
-        }
-        EXPECT_TRUE(fmt && data) << path;
+
+        WaveFile wave;
+        ASSERT_EQ(wave.Open((kData / path).c_str()), 0) << path << " is refused by the game's reader";
+        const platform::audio::WaveFormat* f = wave.Format();
+        ASSERT_NE(f, nullptr) << path;
+        EXPECT_EQ(f->formatTag, platform::audio::kFormatPcm) << path << " is not PCM";
+        EXPECT_EQ(f->channels, 2) << path;
+        EXPECT_EQ(f->samplesPerSec, 44100u) << path;
+        EXPECT_EQ(f->bitsPerSample, 16) << path;
+        EXPECT_EQ(f->blockAlign, 4) << path;
+        EXPECT_EQ(f->avgBytesPerSec, 44100u * 4) << path;
+
+        // The whole data chunk reads back, and nothing after it.
+        const uint32_t dataBytes = wave.DataSize();
+        std::vector<uint8_t> pcm(dataBytes + 16u);
+        uint32_t got = 0;
+        ASSERT_EQ(wave.Read(static_cast<uint32_t>(pcm.size()), pcm.data(), &got), 0) << path;
+        EXPECT_EQ(got, dataBytes) << path;
+        EXPECT_EQ(dataBytes % 4, 0u) << path << " ends inside a frame";
         double seconds = dataBytes / (44100.0 * 4);
         EXPECT_GT(seconds, 0.02) << path;
         EXPECT_LE(seconds, 0.5) << path;
