@@ -46,7 +46,7 @@ struct Probe : ObjectBase {
     bool acted = false;
 };
 
-struct ObjectSpec {
+struct ObjectPlan {
     std::string name;
     std::uint8_t level = 255;
     Probe::Act act = Probe::Act::None;
@@ -59,7 +59,7 @@ enum class Pass { UpdateAll, Up110, Up127, DrawAll };
 
 struct PassCase {
     const char* what;
-    std::vector<ObjectSpec> objects;
+    std::vector<ObjectPlan> objects;
     std::vector<Pass> passes;
     Log expectedLog;
     std::vector<std::vector<std::string>> remainingAfterEachPass;
@@ -112,13 +112,13 @@ TEST(ObjectManagerPass, FollowsTheNodeRules) {
         {
             ObjectManager list;
             std::map<std::string, Probe*> byName;
-            for (const ObjectSpec& spec : c.objects) {
-                auto* probe = new Probe(spec.name, log, list, spec.level);
-                probe->act = spec.act;
-                probe->arg = spec.arg;
-                probe->spawnLevel = spec.spawnLevel;
-                probe->dead = spec.deadAtStart;
-                byName[spec.name] = probe;
+            for (const ObjectPlan& plan : c.objects) {
+                auto* probe = new Probe(plan.name, log, list, plan.level);
+                probe->act = plan.act;
+                probe->arg = plan.arg;
+                probe->spawnLevel = plan.spawnLevel;
+                probe->dead = plan.deadAtStart;
+                byName[plan.name] = probe;
                 list.Add(probe);
             }
             for (auto& [name, probe] : byName) {
