@@ -5,13 +5,9 @@
 // and row c / 16 of its style. Only 7-bit characters have cells: any other byte draws nothing and
 // moves nothing on.
 #include "lib/Rect.hpp"
+#include "object/FontTables.hpp"
 
 #include <cstdint>
-
-// The advance in pixels of each character of the proportional font (both styles).
-extern const std::int8_t FontCharWidth[128];
-// The downward shift in pixels of each character of the proportional font.
-extern const std::int8_t FontCharBaseline[128];
 
 // The 16×16 cell of character c in the proportional font; `second` picks the second style.
 RECT SmallFontCell(int c, bool second);

@@ -3,47 +3,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "object/FontTables.hpp"
 #include "tools/assetgen/Pictures.hpp"
 #include "tools/assetgen/Text.hpp"
 
 namespace assetgen {
 
-// The proportional font's advance and downward shift of each character, as the text drawing uses them.
-int FontAdvance(int c) {
-    if (c < 0x20 || c > 0x7F) return 0;
-    if (c <= 0x40 || (c >= 0x5B && c <= 0x60) || c >= 0x7B) return 16;
-    static const int upper[26] = {14, 14, 14, 14, 14, 12, 16, 16, 8, 12, 16, 14, 16,
-                                  16, 16, 12, 16, 16, 12, 14, 14, 16, 16, 16, 16, 14};
-    static const int lower[26] = {10, 12, 8, 12, 10, 10, 10, 12, 6, 8, 12, 6, 16,
-                                  12, 10, 12, 12, 10, 8, 8, 12, 12, 16, 12, 12, 10};
-    if (c >= 'A' && c <= 'Z') return upper[c - 'A'];
-    return lower[c - 'a'];
-}
-
-int FontShift(int c) {
-    switch (c) {
-        case 'Q': return 1;
-        case 'a': return 2;
-        case 'c': return 1;
-        case 'e': return 1;
-        case 'f': return -1;
-        case 'g': return 4;
-        case 'm': return 2;
-        case 'n': return 2;
-        case 'o': return 2;
-        case 'q': return 3;
-        case 'r': return 2;
-        case 's': return 2;
-        case 't': return 1;
-        case 'u': return 2;
-        case 'v': return 2;
-        case 'w': return 2;
-        case 'x': return 2;
-        case 'y': return 5;
-        case 'z': return 2;
-        default: return 0;
-    }
-}
+// The proportional font's advance and downward shift of each character: the game's own tables.
+int FontAdvance(int c) { return (c >= 0 && c < 128) ? FontCharWidth[c] : 0; }
+int FontShift(int c) { return (c >= 0 && c < 128) ? FontCharBaseline[c] : 0; }
 
 namespace {
 
