@@ -21,7 +21,9 @@ namespace {
 // so every score the game can save reads back unchanged).
 std::int64_t ParseNumber(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\v' || s[i] == '\f')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\v' || s[i] == '\f' || s[i] == '\r')) {
+        ++i;
+    }
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     constexpr std::int64_t kMax = std::numeric_limits<std::uint32_t>::max();

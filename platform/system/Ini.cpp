@@ -22,6 +22,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A value held in matching single or double quotes is read without them.
+std::string_view Unquote(std::string_view s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
+        return s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
 } // namespace
 
 std::optional<std::string> IniLookup(const std::string& path, std::string_view section, std::string_view key) {
@@ -47,7 +55,7 @@ std::optional<std::string> IniLookup(const std::string& path, std::string_view s
         if (state != State::Inside) continue;
         const auto eq = text.find('=');
         if (eq == std::string_view::npos) continue;
-        if (SameName(Trim(text.substr(0, eq)), wantKey)) return std::string(Trim(text.substr(eq + 1)));
+        if (SameName(Trim(text.substr(0, eq)), wantKey)) return std::string(Unquote(Trim(text.substr(eq + 1))));
     }
     return std::nullopt;
 }

@@ -8,8 +8,9 @@ namespace platform {
 
 // Reads "key=value" files laid out in [sections], by the private-profile rules the settings
 // rely on: section and key names compare case-insensitively, the first matching section and
-// the first matching key in it win, blanks around names and values are trimmed, CR of CRLF
-// files is ignored, and a missing file or key gives the caller's default.
+// the first matching key in it win, blanks around names and values are trimmed, a value in
+// matching quotes loses them, CR of CRLF files is ignored, and a missing file or key gives
+// the caller's default.
 
 // The raw value of `key` in `section`, or nothing.
 std::optional<std::string> IniLookup(const std::string& path, std::string_view section, std::string_view key);

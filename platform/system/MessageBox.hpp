@@ -10,7 +10,7 @@ enum class BoxAnswer { Abort, Retry, Ignore, Ok };
 
 struct BoxRequest {
     std::string text;      // UTF-8
-    std::string caption;   // UTF-8
+    std::string caption;   // UTF-8; empty: the system's default caption, "Error"
     BoxButtons buttons;
     BoxIcon icon;
     BoxAnswer fallback;    // the answer when no one can be asked

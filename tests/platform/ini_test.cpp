@@ -27,6 +27,10 @@ const IniCase kStringCases[] = {
     {"keys of the next section are not seen", "[Graphics]\n[Sound]\nVsync=0\n", "Graphics", "Vsync", "dflt"},
     {"value may hold '='", "[S]\nk=a=b\n", "S", "k", "a=b"},
     {"lines without '=' are ignored", "[S]\njunk\nk=v\n", "S", "k", "v"},
+    {"matching quotes are dropped", "[S]\nk=\" 0\"\n", "S", "k", " 0"},
+    {"single quotes too", "[S]\nk='0'\n", "S", "k", "0"},
+    {"unmatched quotes stay", "[S]\nk='0\"\n", "S", "k", "'0\""},
+    {"a lone quote stays", "[S]\nk=\"\n", "S", "k", "\""},
 };
 
 TEST(IniReader, StringRules) {
@@ -51,9 +55,10 @@ TEST(IniReader, IntegerRules) {
     for (const auto& c : cases) EXPECT_EQ(platform::ParseProfileInt(c.text), c.expected) << c.text;
 
     testsupport::TempDir dir;
-    dir.Write("test.ini", "[General]\nGameLevel=2x\nEmpty=\n");
+    dir.Write("test.ini", "[General]\nGameLevel=2x\nEmpty=\nQuoted=\"3\"\n");
     EXPECT_EQ(platform::IniReadInt(dir.File("test.ini"), "General", "GameLevel", 9), 2);
     EXPECT_EQ(platform::IniReadInt(dir.File("test.ini"), "General", "Empty", 9), 0);
+    EXPECT_EQ(platform::IniReadInt(dir.File("test.ini"), "General", "Quoted", 9), 3);
     EXPECT_EQ(platform::IniReadInt(dir.File("test.ini"), "General", "Rest", 9), 9);
     EXPECT_EQ(platform::IniReadInt(dir.File("none.ini"), "General", "Rest", 3), 3);
 }

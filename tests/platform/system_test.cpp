@@ -77,6 +77,13 @@ TEST(MessageBox, WithoutADisplayReturnsTheFallbackAtOnce) {
     const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
                                        platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
     EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Abort);
+
+    // A box with no caption of its own carries the system's default one.
+    const platform::BoxRequest untitled{"text", "", platform::BoxButtons::AbortRetryIgnore, platform::BoxIcon::Stop,
+                                        platform::BoxAnswer::Ignore};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::ShowMessageBox(untitled), platform::BoxAnswer::Ignore);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[Error] text\n");
 }
 
 TEST(MessageBox, HeadlessVideoDriverMeansNoDisplay) {

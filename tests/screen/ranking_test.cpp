@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<RankEntry> Defaults() {
@@ -100,6 +102,28 @@ TEST(Ranking, FileLinesAreKeptInOrderAndCompletedFromTheDefaults) {
     EXPECT_EQ(d.ranking[1], RankEntry(90000, "ROZ", 2));
     EXPECT_EQ(d.ranking[2], RankEntry(85000, "AAA", 1));
     EXPECT_EQ(d.ranking[9], RankEntry(5, "B C", 3));
+}
+
+TEST(Ranking, NumbersAreReadTheWayTheCConversionReadsThem) {
+    const struct { const char* score; const char* level; std::uint32_t expectedScore; int expectedLevel; } cases[] = {
+        {" \t\r12", "1", 12, 1},            // leading white space of every kind
+        {"+5", "+2", 5, 2},
+        {"12abc", "3x", 12, 3},
+        {"abc", "abc", 0, 0},
+        {"-1", "1", 0xFFFFFFFFu, 1},        // a negative score reads as a huge one
+        {"4294967295", "258", 0xFFFFFFFFu, 2}, // the level keeps its low 8 bits
+        {"3000000000", "-1", 3000000000u, 0},  // a level outside 0..3 is brought into range
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        dir.Write("score.ini", std::string(c.score) + ",TST," + c.level + "\n");
+        GameData d;
+        d.LoadRanking();
+        const auto e = std::find_if(d.ranking.begin(), d.ranking.end(), [](const RankEntry& r) { return r.name == "TST"; });
+        ASSERT_NE(e, d.ranking.end()) << c.score;
+        EXPECT_EQ(e->score, c.expectedScore) << c.score;
+        EXPECT_EQ(e->level, c.expectedLevel) << c.score;
+    }
 }
 
 TEST(Ranking, UnwritableFileKeepsTheTableInMemory) {
