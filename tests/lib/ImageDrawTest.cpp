@@ -143,6 +143,39 @@ TEST_F(DrawTest, DrawImage3DWithNoTurnStillTiltsAndLiftsByDepth) {
     EXPECT_NEAR(device->strips[2].vertices[1].x, 83.5f, 1e-4f);
 }
 
+TEST_F(DrawTest, DrawImage3DTurnsAboutTheVerticalAxisFirstThenTheViewAxisThenTilts) {
+    Image image;
+    image.Load(Picture("card.tga", 32, 32));
+    const RECT r{0, 0, 32, 32};
+    const float c = std::cos(0.2f), s = std::sin(0.2f);
+    const float quarter = 1.5707964f, eighth = 0.7853982f;
+    const struct {
+        const char* name;
+        int z;
+        float scale, roll, angleY, angleZ;
+        float x0, y0, x3, y3; // top-left and bottom-right vertices
+    } table[] = {
+        // A quarter turn about the vertical axis brings a card at depth 40 round to the right;
+        // its left edge now points away (depth 16), so the tilt lifts it.
+        {"ring", 40, 1.0f, 0.0f, quarter, 0.0f, 139.5f, 100.0f - 16.0f * c - 16.0f * s - 0.5f, 139.5f,
+         100.0f + 16.0f * c + 16.0f * s - 0.5f},
+        // A quarter turn clockwise on the screen, tilted only afterwards, then scaled.
+        {"angleZ", 0, 2.0f, 0.0f, 0.0f, quarter, 131.5f, 100.0f - 32.0f * c - 0.5f, 67.5f, 100.0f + 32.0f * c - 0.5f},
+        {"roll", 0, 2.0f, quarter, 0.0f, 0.0f, 131.5f, 100.0f - 32.0f * c - 0.5f, 67.5f, 100.0f + 32.0f * c - 0.5f},
+        {"both", 0, 2.0f, eighth, 0.0f, eighth, 131.5f, 100.0f - 32.0f * c - 0.5f, 67.5f, 100.0f + 32.0f * c - 0.5f},
+    };
+    for (const auto& row : table) {
+        device->strips.clear();
+        graphics->DrawImage3D(100.0f, 100.0f, row.z, 1.0f, row.scale, row.roll, row.angleY, row.angleZ, &image, &r, 1);
+        ASSERT_EQ(device->strips.size(), 1u) << row.name;
+        const GpuVertex* v = device->strips[0].vertices;
+        EXPECT_NEAR(v[0].x, row.x0, 1e-3f) << row.name;
+        EXPECT_NEAR(v[0].y, row.y0, 1e-3f) << row.name;
+        EXPECT_NEAR(v[3].x, row.x3, 1e-3f) << row.name;
+        EXPECT_NEAR(v[3].y, row.y3, 1e-3f) << row.name;
+    }
+}
+
 TEST_F(DrawTest, DrawQuadRunsTheCornersRoundTheQuadrilateral) {
     Image image;
     image.Load(Picture("gauge.tga", 32, 256));
