@@ -65,6 +65,16 @@ TexRect Coordinates(const Image& image, const RECT* rect) {
             static_cast<float>(rect->bottom) / h};
 }
 
+// The same coordinates for each corner of a strip, in strip order (as CentredCorners).
+struct StripCoordinates {
+    float u[4];
+    float v[4];
+};
+StripCoordinates CornerCoordinates(const Image& image, const RECT* rect) {
+    const TexRect t = Coordinates(image, rect);
+    return {{t.left, t.right, t.left, t.right}, {t.top, t.top, t.bottom, t.bottom}};
+}
+
 } // namespace
 
 std::uint8_t AlphaByte(float alpha) {
@@ -309,9 +319,9 @@ void DxGraphics::DrawImage(int x, int y, Image* image, const RECT* rect, float a
     const float (&py)[4] = corners.y;
     const float c = std::cos(angle), s = std::sin(angle);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    const TexRect t = Coordinates(*image, rect);
-    const float us[4] = {t.left, t.right, t.left, t.right};
-    const float vs[4] = {t.top, t.top, t.bottom, t.bottom};
+    const StripCoordinates uv = CornerCoordinates(*image, rect);
+    const float (&us)[4] = uv.u;
+    const float (&vs)[4] = uv.v;
     const std::uint32_t color = VertexColor(alpha);
     GpuVertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -334,9 +344,9 @@ void DxGraphics::DrawImage3D(float x, float y, int z, float alpha, float scale, 
     const float cz = std::cos(angleZ), sz = std::sin(angleZ);
     const float cr = std::cos(roll), sr = std::sin(roll);
     const float ct = std::cos(0.2f), st = std::sin(0.2f);
-    const TexRect t = Coordinates(*image, rect);
-    const float us[4] = {t.left, t.right, t.left, t.right};
-    const float vs[4] = {t.top, t.top, t.bottom, t.bottom};
+    const StripCoordinates uv = CornerCoordinates(*image, rect);
+    const float (&us)[4] = uv.u;
+    const float (&vs)[4] = uv.v;
     const std::uint32_t color = VertexColor(alpha);
     GpuVertex v[4];
     for (int i = 0; i < 4; ++i) {
