@@ -1,9 +1,9 @@
 #include "app/NivorashotApp.hpp"
 
 #include "app/CommandLine.hpp"
-#include "app/Log.hpp"
-#include "app/Random.hpp"
-#include "app/Settings.hpp"
+#include "core/Log.hpp"
+#include "core/Random.hpp"
+#include "core/Settings.hpp"
 #include "app/Startup.hpp"
 #include "lib/COggStream.hpp"
 
@@ -70,6 +70,7 @@ bool NivorashotApp::Init() {
 
     input = std::make_unique<myInput>();
     input->Init();
+    SetDemoMode(settings->demoMode);
 
     resources = std::make_unique<CommonResources>();
     world = std::make_unique<NivoraObjectManager>();
@@ -81,7 +82,7 @@ bool NivorashotApp::Init() {
     RegisterEnemies(objectFactory);
 
     fpsCounter = std::make_unique<FPSCounter>();
-    status = std::make_unique<GameStatus>();
+    status = std::make_unique<GameStatus>(*settings);
 
     if (bench) {
         status->heroine = 0;

@@ -1,22 +1,24 @@
 #pragma once
-// The one application object. It owns every long-lived object of the program, the current
-// screen and the two factories; every other part of the game reaches them through `theApp`.
-#include "app/CommonResources.hpp"
-#include "app/FPSCounter.hpp"
+// The one application object, the composition root: it starts the window and every service of
+// the game (its GameServices part, which the rest of the game reaches through `theGame`), runs
+// the frame and ends them all in order.
 #include "app/Factories.hpp"
-#include "app/GameData.hpp"
-#include "app/ScreenBase.hpp"
+#include "core/GameData.hpp"
+#include "lib/CommonResources.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/DxSound.hpp"
 #include "lib/FrameApp.hpp"
 #include "lib/IOggStream.hpp"
 #include "lib/myInput.hpp"
+#include "object/FPSCounter.hpp"
+#include "object/GameServices.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
+#include "object/ScreenBase.hpp"
 
 #include <memory>
 
-class NivorashotApp : public FrameApp {
+class NivorashotApp : public FrameApp, public GameServices {
 public:
     // Creates nothing; `window` is the window backend (none given: the SDL one).
     explicit NivorashotApp(const char* commandLine = "", std::unique_ptr<platform::Window> window = nullptr);
@@ -38,22 +40,6 @@ public:
 
     // [General] and the first [Graphics] and [Sound] keys, before the window exists.
     bool ReadSettings();
-
-    bool showFps = false;  // F1 toggles the frame-rate display
-    bool bench = false;    // benchmark mode ("bench" on the command line)
-
-    ScreenFactory screenFactory;
-    std::unique_ptr<ScreenBase> screen;              // the one current screen
-    ObjectFactory objectFactory;
-    std::unique_ptr<DxGraphics> graphics;
-    std::unique_ptr<DxSound> sound;
-    std::unique_ptr<myInput> input;                  // keyboard, pad and the input byte of play
-    std::unique_ptr<CommonResources> resources;      // the shared pictures and sounds
-    std::unique_ptr<NivoraObjectManager> world;      // the world list every screen fills
-    std::unique_ptr<GameData> settings;
-    std::unique_ptr<GameStatus> status;              // the per-run record
-    std::unique_ptr<IOggStream> music;               // the streaming player or the silent stream
-    std::unique_ptr<FPSCounter> fpsCounter;
 
 private:
     // Makes the screen of `id` current, the old one being deleted first so that the world

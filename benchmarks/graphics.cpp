@@ -1,7 +1,7 @@
 // Quads per second through DxGraphics::DrawImage into the OpenGL device, against a minimal
 // hand-batched OpenGL loop drawing the same quads in the same process, and the time to decode
 // and upload the 40 textures of the busy frame. Needs a display (a virtual one will do).
-#include "app/Settings.hpp"
+#include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
 #include "platform/gpu/OpenGLDevice.hpp"

@@ -1,6 +1,6 @@
 #include "lib/COggStream.hpp"
 
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 
 #include <vorbis/vorbisfile.h>
 

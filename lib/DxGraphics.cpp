@@ -1,7 +1,7 @@
 #include "lib/DxGraphics.hpp"
 
-#include "app/Log.hpp"
-#include "app/Settings.hpp"
+#include "core/Log.hpp"
+#include "core/Settings.hpp"
 #include "lib/Image.hpp"
 #include "platform/system/Clock.hpp"
 #include "platform/system/ErrorTrace.hpp"

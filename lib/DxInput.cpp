@@ -1,6 +1,6 @@
 #include "lib/DxInput.hpp"
 
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 
 namespace {
 constexpr std::int32_t kDeadZone = 500; // half the axis range; 500 itself is no direction

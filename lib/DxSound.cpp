@@ -1,6 +1,6 @@
 #include "lib/DxSound.hpp"
 
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 
 DxSound* DxSound::instance_ = nullptr;
 

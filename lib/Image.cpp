@@ -1,6 +1,6 @@
 #include "lib/Image.hpp"
 
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 #include "lib/DxGraphics.hpp"
 #include "platform/image/ImageDecoder.hpp"
 #include "platform/system/ErrorTrace.hpp"

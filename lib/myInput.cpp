@@ -1,7 +1,6 @@
 #include "lib/myInput.hpp"
 
-#include "app/NivorashotApp.hpp"
-#include "app/Settings.hpp"
+#include "core/Settings.hpp"
 #include "platform/input/KeyCodes.hpp"
 
 #include <cstdio>
@@ -60,10 +59,10 @@ InputByte myInput::LiveButtons() {
 
 InputByte myInput::GetButtons() {
     InputByte byte = 0;
-    if (theApp && theApp->settings && theApp->settings->demoMode) {
+    if (source_ == InputSource::Demo) {
         if (static_cast<std::size_t>(readIndex_) < record_.size())
             byte = record_[static_cast<std::size_t>(readIndex_)];
-    } else if (theApp && theApp->bench) {
+    } else if (source_ == InputSource::Bench) {
         ++benchFrame_;
         byte = BenchScript(benchFrame_);
         if (benchFrame_ >= kBenchCycle) benchFrame_ = 0;

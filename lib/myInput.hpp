@@ -19,6 +19,13 @@ inline constexpr InputByte Bom = 0x40;
 inline constexpr InputByte Boost = 0x80;
 } // namespace input_bits
 
+// Where the command byte of play comes from.
+enum class InputSource {
+    Live,   // the devices; every byte is appended to the record
+    Demo,   // the record of an attract demo (0 past its end)
+    Bench,  // the benchmark's 550-frame script
+};
+
 // The game's input: the [Control] keys and pad buttons, the command byte of each frame of play
 // (from the attract-demo record, the benchmark script or the devices) and the input record.
 class myInput : public DxInput {
@@ -28,10 +35,12 @@ public:
     explicit myInput(std::unique_ptr<platform::InputDevices> devices);
     ~myInput() override;
 
-    // This frame's command byte. During an attract demo it comes from the record (0 past its
-    // end); in benchmark mode from the 550-frame script; otherwise from the devices, and it is
-    // appended to the record.
+    // This frame's command byte, from the current source.
     InputByte GetButtons();
+    // The application sets the benchmark's script at start and the demo record while an
+    // attract demo runs; the devices are the source otherwise.
+    void SetSource(InputSource source) { source_ = source; }
+    InputSource Source() const { return source_; }
     // Replaces the record with the bytes of a demo file (a file that cannot be read: empty).
     void LoadReplay(const char* path);
     // Empties the record and restarts the read position and the benchmark script.
@@ -62,6 +71,7 @@ private:
     void ReadControlSettings();
     InputByte LiveButtons();
 
+    InputSource source_ = InputSource::Live;
     std::deque<std::uint8_t> record_;
     std::int32_t readIndex_ = 0;
     std::int32_t benchFrame_ = 0;

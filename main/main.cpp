@@ -1,6 +1,6 @@
 // The game's entry point: one instance only, a fresh log, then the application.
 #include "app/CommandLine.hpp"
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 #include "app/NivorashotApp.hpp"
 #include "app/Startup.hpp"
 #include "platform/system/InstanceLock.hpp"

@@ -7,11 +7,15 @@
 
 class AfterBunner : public ViewObject {
 public:
-    AfterBunner() = default;
+    // `target` is the heroine it burns behind; she outlives the flame's 31 frames.
+    explicit AfterBunner(const ViewObject* target) : target_(target) {}
 
     void Update() override;
-    // Draws nothing while there is no current heroine.
+    // Draws nothing without a target.
     void Draw() override;
 
     std::uint8_t frame = 0;
+
+private:
+    const ViewObject* target_;
 };

@@ -1,8 +1,9 @@
 #include "object/Broken.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
-#include "app/Random.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "object/GameServices.hpp"
+#include "core/Random.hpp"
 
 Broken::Broken(const float pos[2], float vx, float vy) : vx(vx), vy(vy) {
     x = pos[0];
@@ -23,8 +24,8 @@ void Broken::Update() {
 }
 
 void Broken::Draw() {
-    if (!theApp || !theApp->resources) return;
-    Image& image = theApp->resources->effect;
+    if (!theGame || !theGame->resources) return;
+    Image& image = theGame->resources->effect;
     image.SetRect(piece * 8, 32, piece * 8 + 8, 40);
     image.scaleX = 1.0f;
     image.scaleY = 1.0f;

@@ -1,7 +1,8 @@
 #include "object/EffectHit.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "object/GameServices.hpp"
 
 EffectHit::EffectHit(float x, float y) {
     this->x = x;
@@ -19,8 +20,8 @@ void EffectHit::Update() {
 }
 
 void EffectHit::Draw() {
-    if (!theApp || !theApp->resources) return;
-    Image& image = theApp->resources->effect;
+    if (!theGame || !theGame->resources) return;
+    Image& image = theGame->resources->effect;
     image.SetRect(cell * 32, 0, cell * 32 + 32, 32);
     image.scaleX = 0.75f;
     image.scaleY = 0.75f;

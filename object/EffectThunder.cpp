@@ -1,7 +1,8 @@
 #include "object/EffectThunder.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "object/GameServices.hpp"
 
 EffectThunder::EffectThunder(float x, float y, float scale, float angle, float delay)
     : scale(scale), angle(angle), delay(delay) {
@@ -25,8 +26,8 @@ void EffectThunder::Update() {
 void EffectThunder::Draw() {
     if (delay > 0.0f) return;
     DxGraphics* graphics = DxGraphics::Instance();
-    if (!graphics || !theApp || !theApp->resources) return;
+    if (!graphics || !theGame || !theGame->resources) return;
     const RECT whole{0, 0, 512, 512};
-    graphics->DrawImage(static_cast<int>(x), static_cast<int>(y), &theApp->resources->thunder, &whole, alpha, scale,
+    graphics->DrawImage(static_cast<int>(x), static_cast<int>(y), &theGame->resources->thunder, &whole, alpha, scale,
                         angle, 2);
 }

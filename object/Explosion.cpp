@@ -1,8 +1,9 @@
 #include "object/Explosion.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
-#include "app/Random.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "object/GameServices.hpp"
+#include "core/Random.hpp"
 
 #include <algorithm>
 
@@ -37,8 +38,8 @@ void Explosion::Update() {
 }
 
 void Explosion::Draw() {
-    if (!theApp || !theApp->resources) return;
-    Image& image = theApp->resources->baku;
+    if (!theGame || !theGame->resources) return;
+    Image& image = theGame->resources->baku;
     image.SetRect(source);
     image.scaleX = scale;
     image.scaleY = scale;

@@ -1,14 +1,11 @@
 #include "object/GameStatus.hpp"
 
-#include "app/GameData.hpp"
-#include "app/NivorashotApp.hpp"
+#include "core/GameData.hpp"
 
-GameStatus::GameStatus() = default;
+GameStatus::GameStatus(const GameData& settings) : settings_(settings) {}
 
 void GameStatus::ResetRun() {
-    // Without a settings record (never the case in the game) the defaults of a fresh one apply.
-    static const GameData defaults;
-    const GameData& data = (theApp != nullptr && theApp->settings) ? *theApp->settings : defaults;
+    const GameData& data = settings_;
     lives = data.Rest - 1;
     bombs = 3;
     score = 0;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class GameData;
+
 // The record of one run of play. The front end resets it before every game; the heroines,
 // enemies, items, coins and stages change its fields directly while they play.
 class GameStatus {
@@ -10,7 +12,8 @@ public:
     static constexpr std::uint32_t kScoreCap = 999999999u;
     static constexpr std::int32_t kBombCap = 5;
 
-    GameStatus();
+    // Resets read the lives and the demo flag of `settings`, which outlives the record.
+    explicit GameStatus(const GameData& settings);
 
     // New game: lives from the settings' Rest, 3 bombs, score, best score and coins cleared
     // (99 lives and 99 bombs in an attract demo). Shot level and mana carry over from the last run.
@@ -35,4 +38,6 @@ public:
 
 private:
     void ResetRun();
+
+    const GameData& settings_;
 };

@@ -1,7 +1,8 @@
 #include "object/Spark.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "object/GameServices.hpp"
 
 #include <cmath>
 
@@ -20,8 +21,8 @@ void Spark::Update() {
 }
 
 void Spark::Draw() {
-    if (!theApp || !theApp->resources) return;
-    Image& image = theApp->resources->effect;
+    if (!theGame || !theGame->resources) return;
+    Image& image = theGame->resources->effect;
     image.SetRect(0, 64, 4, 68);
     image.scaleX = scale.value;
     image.scaleY = scale.value;

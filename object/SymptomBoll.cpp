@@ -1,7 +1,8 @@
 #include "object/SymptomBoll.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "object/GameServices.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -32,8 +33,8 @@ void SymptomBoll::Update() {
 
 void SymptomBoll::Draw() {
     DxGraphics* graphics = DxGraphics::Instance();
-    if (!graphics || !theApp || !theApp->resources) return;
+    if (!graphics || !theGame || !theGame->resources) return;
     const RECT dot{0, 64, 4, 68};
-    graphics->DrawImage(static_cast<int>(x), static_cast<int>(y), &theApp->resources->effect, &dot, alpha, life, 0.0f,
+    graphics->DrawImage(static_cast<int>(x), static_cast<int>(y), &theGame->resources->effect, &dot, alpha, life, 0.0f,
                         2);
 }

@@ -1,7 +1,7 @@
 #include "object/Text.hpp"
 
-#include "app/CommonResources.hpp"
-#include "app/NivorashotApp.hpp"
+#include "lib/CommonResources.hpp"
+#include "object/GameServices.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
 
@@ -15,8 +15,8 @@ int Code(char c) {
     return code < 128 ? code : -1;
 }
 
-Image* SmallFont() { return theApp && theApp->resources ? &theApp->resources->font16 : nullptr; }
-Image* LargeFont() { return theApp && theApp->resources ? &theApp->resources->font : nullptr; }
+Image* SmallFont() { return theGame && theGame->resources ? &theGame->resources->font16 : nullptr; }
+Image* LargeFont() { return theGame && theGame->resources ? &theGame->resources->font : nullptr; }
 
 void DrawProportional(int x, int y, const char* text, float alpha, bool second) {
     if (!text || !*text) return;

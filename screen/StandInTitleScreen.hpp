@@ -1,6 +1,6 @@
 #pragma once
 // The first screen until the title exists: black, with the frame-rate counter in its corner.
-#include "app/ScreenBase.hpp"
+#include "object/ScreenBase.hpp"
 
 class StandInTitleScreen : public ScreenBase {
 public:

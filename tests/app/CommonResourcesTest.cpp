@@ -1,4 +1,4 @@
-#include "app/CommonResources.hpp"
+#include "lib/CommonResources.hpp"
 #include "lib/DxSound.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/system/MessageBox.hpp"

@@ -1,5 +1,5 @@
 #include "app/Factories.hpp"
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 #include "object/ObjectBase.hpp"
 #include "tests/support/TempDir.hpp"
 

@@ -1,6 +1,6 @@
 // The two things every frame may draw over the screen: the frame-rate display and the fade cover.
-#include "app/FPSCounter.hpp"
-#include "app/ScreenBase.hpp"
+#include "object/FPSCounter.hpp"
+#include "object/ScreenBase.hpp"
 #include "platform/system/Clock.hpp"
 #include "tests/support/BankFixture.hpp"
 

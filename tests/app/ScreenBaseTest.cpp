@@ -1,4 +1,4 @@
-#include "app/ScreenBase.hpp"
+#include "object/ScreenBase.hpp"
 
 #include <gtest/gtest.h>
 

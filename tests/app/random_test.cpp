@@ -1,4 +1,4 @@
-#include "app/Random.hpp"
+#include "core/Random.hpp"
 
 #include <gtest/gtest.h>
 

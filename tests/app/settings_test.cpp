@@ -1,5 +1,5 @@
-#include "app/GameData.hpp"
-#include "app/Settings.hpp"
+#include "core/GameData.hpp"
+#include "core/Settings.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The OpenGL backend drawn for real (under a virtual display in CI) and read back.
-#include "app/Settings.hpp"
+#include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
 #include "platform/gpu/OpenGLDevice.hpp"

@@ -1,8 +1,8 @@
 // The whole application in this process, on the headless window, the recording GPU device,
 // SDL's dummy audio and the scripted input: start-up, the frame, screen switches, shut-down.
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 #include "app/NivorashotApp.hpp"
-#include "app/Settings.hpp"
+#include "core/Settings.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "platform/window/HeadlessWindow.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // A graphics object on the recording device, in a folder of its own (for "log.txt", the
 // settings file and the test pictures), with every error trace caught.
-#include "app/Settings.hpp"
+#include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
 #include "platform/gpu/RecordingDevice.hpp"

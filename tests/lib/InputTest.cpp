@@ -1,6 +1,5 @@
-#include "app/Log.hpp"
-#include "app/NivorashotApp.hpp"
-#include "app/Settings.hpp"
+#include "core/Log.hpp"
+#include "core/Settings.hpp"
 #include "lib/myInput.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/input/ScriptedInput.hpp"
@@ -35,18 +34,15 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
-// An application with its settings, an input object on scripted devices, and no settings file.
+// An input object on scripted devices, and no settings file.
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = ScratchDir();
         SetSettingsPath((dir / "missing.ini").string());
-        app.settings = std::make_unique<GameData>();
-        theApp = &app;
         Build();
     }
     void TearDown() override {
-        theApp = nullptr;
         SetSettingsPath("");
         fs::remove_all(dir);
     }
@@ -55,15 +51,15 @@ protected:
         auto owned = std::make_unique<platform::ScriptedInput>();
         owned->padAttached = padAttached;
         devices = owned.get();
-        app.input = std::make_unique<myInput>(std::move(owned));
-        input = app.input.get();
+        owned_ = std::make_unique<myInput>(std::move(owned));
+        input = owned_.get();
         if (init) input->Init();
     }
     void Frame() { input->Update(); }
 
     fs::path dir;
     bool padAttached = true;
-    NivorashotApp app;
+    std::unique_ptr<myInput> owned_;
     myInput* input = nullptr;
     platform::ScriptedInput* devices = nullptr;
 };
@@ -292,7 +288,7 @@ TEST_F(InputTest, LiveInputIsAssembledAndRecorded) {
 }
 
 TEST_F(InputTest, BenchmarkScriptRunsItsCycleAndRecordsNothing) {
-    app.bench = true;
+    input->SetSource(InputSource::Bench);
     devices->Hold(key::Z); // live input plays no part
     Frame();
     const struct {
@@ -321,8 +317,7 @@ TEST_F(InputTest, BenchmarkScriptRunsItsCycleAndRecordsNothing) {
 
 TEST_F(InputTest, DemoPlaysItsRecordThenZeros) {
     WriteFile(dir / "stage1.demo", std::string("\x11\x80\x05", 3));
-    app.settings->demoMode = true;
-    app.bench = true; // the demo comes first
+    input->SetSource(InputSource::Demo);
     devices->Hold(key::Z);
     Frame();
     input->ResetRecord();
@@ -335,7 +330,7 @@ TEST_F(InputTest, DemoPlaysItsRecordThenZeros) {
 TEST_F(InputTest, UnreadableDemosPlayAsZeros) {
     WriteFile(dir / "empty.demo", "");
     fs::create_directories(dir / "folder.demo");
-    app.settings->demoMode = true;
+    input->SetSource(InputSource::Demo);
     for (const char* name : {"empty.demo", "missing.demo", "folder.demo"}) {
         input->ResetRecord();
         input->LoadReplay((dir / name).string().c_str());
@@ -354,7 +349,7 @@ TEST_F(InputTest, LoadingADemoReplacesTheRecordButKeepsThePosition) {
     input->GetButtons(); // live: two bytes recorded, read position 2
     WriteFile(dir / "demo", std::string("\x01\x02\x03\xFF", 4));
     input->LoadReplay((dir / "demo").string().c_str());
-    app.settings->demoMode = true;
+    input->SetSource(InputSource::Demo);
     EXPECT_EQ(input->GetButtons(), 0x03);
     EXPECT_EQ(input->GetButtons(), 0xFF);
     EXPECT_EQ(input->GetButtons(), 0);

@@ -1,4 +1,4 @@
-#include "app/Random.hpp"
+#include "core/Random.hpp"
 #include "object/AfterBunner.hpp"
 #include "object/Broken.hpp"
 #include "object/EffectAfterimage.hpp"
@@ -104,7 +104,7 @@ std::vector<EffectCase> Effects() {
         // 31 updates of delay draw nothing.
         {"EffectThunder delayed", [](auto, auto&) { return new EffectThunder(320.0f, 240.0f, 0.5f, 1.0f, 0.5f); }, 76, 1,
          45, 500},
-        {"AfterBunner", [](auto, auto&) { return new AfterBunner(); }, 31, 8, 31, 1000},
+        {"AfterBunner", [](auto, auto&) { return new AfterBunner(currentPlayer); }, 31, 8, 31, 1000},
         {"EffectAfterimage",
          [](auto, CommonResources& bank) { return new EffectAfterimage(1.0f, 2.0f, &bank.witchRed, &kWitchFrame, 1.5f, 0.3f); },
          101, 1, 101, 1000},
@@ -217,7 +217,7 @@ TEST_F(EffectsTest, EffectsWithoutTheirPictureDrawNothing) {
     EXPECT_EQ(graphics->FindImage("Flare"), nullptr);
     EffectCircle circle(320.0f, 240.0f, 0.5f, 1.0f);
     EffectBakufu flare(320.0f, 240.0f, 64);
-    AfterBunner burner;
+    AfterBunner burner(nullptr);
     EffectAfterimage image(1.0f, 2.0f, nullptr, nullptr, 1.0f, 0.0f);
     EXPECT_EQ(Play(circle).updates, 32);
     EXPECT_EQ(Play(flare).updates, 15);
@@ -228,7 +228,7 @@ TEST_F(EffectsTest, EffectsWithoutTheirPictureDrawNothing) {
 
 TEST_F(EffectsTest, BurnerFollowsTheHeroine) {
     heroine.x = 100.6f;
-    AfterBunner burner;
+    AfterBunner burner(&heroine);
     burner.Draw();
     heroine.y = 250.0f;
     burner.frame = 30;

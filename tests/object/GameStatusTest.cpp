@@ -1,4 +1,4 @@
-#include "app/NivorashotApp.hpp"
+#include "core/GameData.hpp"
 #include "object/BoundedFloat.hpp"
 #include "object/GameStatus.hpp"
 
@@ -12,14 +12,8 @@ namespace {
 
 class GameStatusTest : public testing::Test {
 protected:
-    void SetUp() override {
-        app.settings = std::make_unique<GameData>();
-        theApp = &app;
-    }
-    void TearDown() override { theApp = nullptr; }
-
-    NivorashotApp app;
-    GameStatus status;
+    GameData settings;
+    GameStatus status{settings};
 };
 
 TEST_F(GameStatusTest, ResetsForANewGameAndForAContinue) {
@@ -36,8 +30,8 @@ TEST_F(GameStatusTest, ResetsForANewGameAndForAContinue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Rest " << c.rest << " demo " << c.demo);
-        app.settings->Rest = c.rest;
-        app.settings->demoMode = c.demo;
+        settings.Rest = c.rest;
+        settings.demoMode = c.demo;
 
         // The end of a previous run: level 3, full mana, a best score.
         status.shotLevel = 3;
@@ -72,7 +66,7 @@ TEST_F(GameStatusTest, FirstGameStartsAtLevelOneWithSixtyMana) {
 }
 
 TEST_F(GameStatusTest, BombItemCapsTheStockAtFive) {
-    app.settings->demoMode = true;
+    settings.demoMode = true;
     status.Reset();
     status.AddBomb();
     EXPECT_EQ(status.bombs, 5);  // the demo's 99 bombs end at 5
@@ -96,7 +90,8 @@ TEST(GameStatusScore, CapsAtTheTopWithoutWrapping) {
         {0xFFFFFFFFu, 1u, 999999999u},
     };
     for (const auto& c : cases) {
-        GameStatus status;
+        const GameData settings;
+        GameStatus status(settings);
         status.score = c[0];
         status.AddScore(c[1]);
         EXPECT_EQ(status.score, c[2]) << c[0] << " + " << c[1];

@@ -1,4 +1,4 @@
-#include "app/GameData.hpp"
+#include "core/GameData.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The application with a graphics object on the recording device and the shared bank loaded
 // from small test pictures of the bank's own sizes, in a folder of the test's own. Draws land in
 // `device->strips`; the scene is open.
-#include "app/CommonResources.hpp"
+#include "lib/CommonResources.hpp"
 #include "app/NivorashotApp.hpp"
 #include "platform/window/HeadlessWindow.hpp"
 #include "tests/lib/GraphicsFixture.hpp"

@@ -5,7 +5,7 @@
 // printable characters, levels to the four difficulties, and a file with fewer than ten usable
 // lines is completed from the default table. Saving writes a temporary file and renames it over
 // the old one, so a failed save never loses the table on disk.
-#include "app/GameData.hpp"
+#include "core/GameData.hpp"
 
 #include <algorithm>
 #include <cstdio>

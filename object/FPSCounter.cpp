@@ -1,4 +1,4 @@
-#include "app/FPSCounter.hpp"
+#include "object/FPSCounter.hpp"
 
 #include "object/Text.hpp"
 #include "platform/system/Clock.hpp"

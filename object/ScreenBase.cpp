@@ -1,11 +1,12 @@
-#include "app/ScreenBase.hpp"
+#include "object/ScreenBase.hpp"
 
-#include "app/NivorashotApp.hpp"
+#include "object/GameServices.hpp"
 #include "lib/DxGraphics.hpp"
+#include "object/NivoraObjectManager.hpp"
 #include "lib/Image.hpp"
 
 ScreenBase::~ScreenBase() {
-    if (theApp && theApp->world) theApp->world->Clear();
+    if (theGame && theGame->world) theGame->world->Clear();
 }
 
 void ScreenBase::StartFadeIn() {

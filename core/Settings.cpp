@@ -1,6 +1,6 @@
-#include "app/Settings.hpp"
+#include "core/Settings.hpp"
 
-#include "app/GameData.hpp"
+#include "core/GameData.hpp"
 #include "platform/system/Ini.hpp"
 #include "platform/system/Paths.hpp"
 

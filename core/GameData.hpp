@@ -1,5 +1,5 @@
 #pragma once
-#include "screen/RankEntry.hpp"
+#include "core/RankEntry.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/Log.hpp"
+#include "core/Log.hpp"
 
 #include "platform/system/ShiftJis.hpp"
 

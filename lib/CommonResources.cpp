@@ -1,4 +1,4 @@
-#include "app/CommonResources.hpp"
+#include "lib/CommonResources.hpp"
 
 CommonResources::CommonResources() {
     // The pictures that other parts find by key.
