@@ -1,9 +1,9 @@
 #include "app/Factories.hpp"
 
-#include "screen/StandInTitleScreen.hpp"
+#include "screen/TitleScreen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
-    factory.Register(1, &CreateScreen<StandInTitleScreen>);
+    factory.Register(1, &CreateScreen<TitleScreen>);
 }
 
 void RegisterEnemies(ObjectFactory& /*factory*/) {

@@ -16,7 +16,9 @@ constexpr int kTestStage = 5;
 } // namespace
 
 NivorashotApp::NivorashotApp(const char* commandLine, std::unique_ptr<platform::Window> window)
-    : FrameApp(commandLine, std::move(window)) {}
+    : FrameApp(commandLine, std::move(window)) {
+    requestClose = [this] { WindowSystem().RequestClose(); };
+}
 
 NivorashotApp::~NivorashotApp() {
     // Normally OnDestroy has already taken the music, the bank and the screen; an application

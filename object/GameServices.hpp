@@ -5,6 +5,7 @@
 // starts and ends them; everything below the application reaches them through `theGame`.
 #include "core/IntFactory.hpp"
 
+#include <functional>
 #include <memory>
 
 class CommonResources;
@@ -31,6 +32,8 @@ public:
 
     bool showFps = false;  // F1 toggles the frame-rate display
     bool bench = false;    // benchmark mode ("bench" on the command line)
+    // Asks the main window to close, which ends the game; set by the application.
+    std::function<void()> requestClose;
 
     ScreenFactory screenFactory;
     std::unique_ptr<ScreenBase> screen;              // the one current screen
