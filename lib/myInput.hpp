@@ -56,6 +56,10 @@ public:
     static InputByte BenchScript(std::int32_t n);
 
     const std::deque<std::uint8_t>& Record() const { return record_; }
+    // For the demo recorder, which feeds the record ahead of the play: one byte more at its end,
+    // and how many bytes the play has asked for since the record was reset.
+    void AppendRecord(std::uint8_t byte) { record_.push_back(byte); }
+    std::int32_t ReadPosition() const { return readIndex_; }
 
     std::uint8_t KeyShot = 44;
     std::uint8_t KeySub = 45;
