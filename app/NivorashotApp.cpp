@@ -112,6 +112,11 @@ void NivorashotApp::CreateMusic(std::int32_t soundResult) {
 
 void NivorashotApp::SwitchScreen(int id) {
     screen.reset();
+    // A screen the game does not have yet opens the title rather than ending the program.
+    if (!screenFactory.IsRegistered(id)) {
+        if (unknownScreens_.insert(id).second) Log("unknown screen id %d: the title opens\n", id);
+        id = kTitleScreen;
+    }
     screen.reset(screenFactory.CreateObject(id));
 }
 

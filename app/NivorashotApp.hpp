@@ -17,6 +17,7 @@
 #include "object/ScreenBase.hpp"
 
 #include <memory>
+#include <set>
 
 class NivorashotApp : public FrameApp, public GameServices {
 public:
@@ -43,10 +44,13 @@ public:
 
 private:
     // Makes the screen of `id` current, the old one being deleted first so that the world
-    // list is empty when the next screen is built.
+    // list is empty when the next screen is built. An id without a screen opens the title and
+    // is logged, once per id.
     void SwitchScreen(int id);
     // The music player, or the silent stream when the player cannot start.
     void CreateMusic(std::int32_t soundResult);
+
+    std::set<int> unknownScreens_;  // screen ids already logged as unknown
 };
 
 extern NivorashotApp* theApp;

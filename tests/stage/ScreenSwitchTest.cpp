@@ -1,0 +1,58 @@
+// The application's screen switch when a screen asks for an id the game has no screen for.
+#include "app/NivorashotApp.hpp"
+#include "core/Log.hpp"
+#include "core/Settings.hpp"
+#include "platform/window/HeadlessWindow.hpp"
+#include "screen/TitleScreen.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+int askedFor = 0;
+
+// Asks for `askedFor` on its first step.
+class AskingScreen : public ScreenBase {
+public:
+    int Update() override { return askedFor; }
+};
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
+    testsupport::TempDir dir;
+    for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
+        std::error_code ec;
+        std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder, dir.Path() / folder, ec);
+    }
+    dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
+    SetSettingsPath(dir.File("nivora.ini"));
+    ResetLog();
+    {
+        NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
+        theApp = &app;
+        ASSERT_TRUE(app.Init());
+        app.screenFactory.Register(94, &CreateScreen<AskingScreen>);
+        for (const int id : {12, 12, 15}) {
+            app.screen.reset();
+            app.screen.reset(app.screenFactory.CreateObject(94));
+            askedFor = id;
+            app.Idle(1);
+            EXPECT_NE(dynamic_cast<TitleScreen*>(app.screen.get()), nullptr) << id;
+        }
+        const std::string log = dir.Read("log.txt");
+        EXPECT_EQ(Occurrences(log, "unknown screen id 12: the title opens\n"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "unknown screen id 15: the title opens\n"), 1) << log;
+        theApp = nullptr;
+    }
+    SetSettingsPath({});
+}
+
+} // namespace
