@@ -1,0 +1,99 @@
+#pragma once
+// The screen that runs one level of play, and the base of the test stage and stages 1 to 5. It
+// builds the heroine, hooks the stage's scenery into the world pass, picks each frame's update
+// level (pause, time stop, intro banner, continue prompt), spawns the event map's enemies, holds
+// the boss back until its entry, runs the clear sequence with its bonus, ends attract demos,
+// eases the HUD's counters and fades out to the next screen. Objects reach the running stage
+// through CurrentStage().
+#include "lib/Image.hpp"
+#include "object/ScreenBase.hpp"
+
+#include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
+
+#include <cstdint>
+#include <memory>
+
+class ContinueTask;
+class EnemyBase;
+class EventMap;
+class StartScene;
+
+class StageScreen : public ScreenBase {
+public:
+    // How a stage ends.
+    static constexpr int kCleared = 0;
+    static constexpr int kToTitle = 1;
+    static constexpr int kGameOver = 2;
+
+    // `stage`: 0 the test stage, 1 to 5.
+    explicit StageScreen(int stage);
+    // The parked boss goes if it never entered; the heroine pointer is cleared; the world list
+    // is emptied last, by the screen base.
+    ~StageScreen() override;
+
+    int Update() override;
+    // The scenery, the world, the clear texts, the HUD, the fade.
+    void Draw() override;
+
+    // A non-zero cell of the event map: the default spawns the enemy kind `id` just beyond the
+    // right edge at row × 32. Stages handle their own ids and pass the others here.
+    virtual void OnEvent(int id, int row);
+    // The scenery's logic and drawing; nothing in the base.
+    virtual void UpdateBackground() {}
+    virtual void DrawBackground() {}
+    // Ends the stage with `code` (kCleared, kToTitle, kGameOver) once the fade to black is done.
+    virtual void ExitStage(int code);
+
+    // The heroine has lost her last life: the continue prompt opens.
+    void StartContinue();
+    // The stage's last boss is beaten: the music stops and nothing can hit the heroine any more.
+    void OnBossDefeated();
+    // The parked boss enters the world with its gauge; the stage calls the boss's OnStart before
+    // and starts the boss music after, as it needs. Nothing when no boss is parked (the reference
+    // is then empty).
+    boost::shared_ptr<EnemyBase> EnterParkedBoss();
+
+    // The update level of this frame's world pass.
+    std::uint8_t FrameLevel() const;
+    // What each collected coin pays at the clear, by GameLevel 0 to 3.
+    static std::uint32_t CoinValue(int gameLevel);
+
+    int stage;
+    int exitCode = kCleared;
+    bool paused = false;
+    int demoFrames = 0;          // frames counted while an attract demo plays
+    int clearTimer = 0;
+    int clearState = 0;          // 0 playing, 1 to 5 the steps of the clear sequence
+    float clearAlpha = 0.0f;     // alpha of the clear texts
+    std::uint32_t shownScore = 0;
+    std::uint32_t shownCoins = 0;
+
+    Image manaPipe;
+    Image manaLiquid;
+    Image manaDigits;
+    Image stockIcon;             // the heroine's
+    Image stockCoin;
+    Image numbers;               // the score digits
+    Image coinSheet;             // "Coin", drawn by the coins
+    Image bossGaugeSheet;        // "BossGauge", drawn by the boss gauges
+
+    boost::weak_ptr<EventMap> eventMap;
+    boost::weak_ptr<StartScene> startScene;
+    boost::weak_ptr<ContinueTask> continueTask;
+    std::unique_ptr<EnemyBase> parkedBoss;  // the boss, outside the world until its entry
+    bool timeStopped = false;    // a time stop runs
+
+private:
+    // One step of the clear sequence.
+    void StepClear();
+    // The HUD's score and coins move toward the run's record.
+    void EaseCounters();
+    // The screen to go to once the fade is done.
+    int NextScreen() const;
+    void DrawClearTexts();
+    void DrawHud();
+};
+
+// The current screen when it is a stage; null otherwise.
+StageScreen* CurrentStage();
