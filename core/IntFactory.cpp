@@ -1,11 +1,8 @@
 // Built as C++17: see IntFactory.hpp.
 #include "core/IntFactory.hpp"
 
-#include "core/Log.hpp"
-
 #include <algorithm>
 #include <loki/Factory.h>
-#include <set>
 
 template <class Product>
 struct IntFactory<Product>::Impl {
@@ -41,10 +38,3 @@ std::vector<int> IntFactory<Product>::RegisteredIds() const {
 
 template class IntFactory<ScreenBase>;
 template class IntFactory<ObjectBase>;
-
-ObjectBase* CreateMapEnemy(ObjectFactory& factory, int id) {
-    if (factory.IsRegistered(id)) return factory.CreateObject(id);
-    static std::set<int> reported;
-    if (reported.insert(id).second) Log("unknown enemy id %d in the map: skipped\n", id);
-    return nullptr;
-}

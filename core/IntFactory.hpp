@@ -40,6 +40,3 @@ using ObjectFactory = IntFactory<ObjectBase>;
 template <class T> ScreenBase* CreateScreen() { return new T; }
 template <class T> ObjectBase* CreateEnemy() { return new T; }
 
-// The enemy of a map cell. A map may name a kind the game does not know: the cell is then
-// skipped (null) and the id logged, once per id for the whole run.
-ObjectBase* CreateMapEnemy(ObjectFactory& factory, int id);

@@ -1,5 +1,7 @@
 #include "app/Factories.hpp"
 #include "core/Log.hpp"
+#include "enemy/EnemyBase.hpp"
+#include "enemy/MapEnemy.hpp"
 #include "object/ObjectBase.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -12,6 +14,8 @@ namespace {
 int built = 0;
 struct First : ObjectBase { First() { ++built; } };
 struct Second : ObjectBase { Second() { built += 100; } };
+struct Walker : EnemyBase { void Act() override {} };
+struct Scenery : ObjectBase { ~Scenery() override { ++built; } };
 
 TEST(Factories, FirstRegistrationStaysAndUnknownIdsRaiseTheFactorysError) {
     ObjectFactory factory;
@@ -28,19 +32,23 @@ TEST(Factories, FirstRegistrationStaysAndUnknownIdsRaiseTheFactorysError) {
     }
 }
 
-TEST(Factories, AMapCellOfAnUnknownKindIsSkippedAndLoggedOncePerId) {
+TEST(Factories, AMapCellOfAnUnknownKindOrOfNoEnemyIsSkippedAndLoggedOncePerId) {
     testsupport::TempDir dir;
     ObjectFactory factory;
-    factory.Register(1, &CreateEnemy<First>);
-    built = 0;
-    ObjectBase* known = CreateMapEnemy(factory, 1);
-    EXPECT_NE(known, nullptr);
+    factory.Register(1, &CreateEnemy<Walker>);
+    factory.Register(2, &CreateEnemy<Scenery>);
+    EnemyBase* known = CreateMapEnemy(factory, 1);
+    EXPECT_NE(dynamic_cast<Walker*>(known), nullptr);
     delete known;
     EXPECT_EQ(CreateMapEnemy(factory, 99), nullptr);
     EXPECT_EQ(CreateMapEnemy(factory, 99), nullptr);
+    built = 0;
+    EXPECT_EQ(CreateMapEnemy(factory, 2), nullptr);
+    EXPECT_EQ(built, 1) << "what is not an enemy is deleted";
     EXPECT_EQ(CreateMapEnemy(factory, 98), nullptr);
-    EXPECT_EQ(dir.Read("log.txt"),
-              "unknown enemy id 99 in the map: skipped\nunknown enemy id 98 in the map: skipped\n");
+    EXPECT_EQ(dir.Read("log.txt"), "unknown enemy id 99 in the map: skipped\n"
+                                   "unknown enemy id 2 in the map: skipped\n"
+                                   "unknown enemy id 98 in the map: skipped\n");
 }
 
 } // namespace
