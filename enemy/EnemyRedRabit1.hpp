@@ -1,0 +1,9 @@
+#pragma once
+#include "enemy/EnemyRabit1.hpp"
+
+// A red rabbit: flies and shoots like the rabbit and leaves a power item when destroyed.
+class EnemyRedRabit1 : public EnemyRabit1 {
+public:
+    void Draw() override;
+    void DeathSequence() override;
+};
