@@ -1,5 +1,6 @@
 // The title's timeline frame by frame with no key, and what confirm presses and the arrows do.
 #include "lib/DxGraphics.hpp"
+#include "lib/IOggStream.hpp"
 #include "object/BlinkString.hpp"
 #include "screen/DivMoji.hpp"
 #include "screen/Tolvenmark.hpp"
@@ -212,6 +213,22 @@ TEST_F(TitleScreenTest, TheMenuItemsLeadToTheirScreens) {
         EXPECT_EQ(Step(), c.returned);
         keys->Release(44);
     }
+}
+
+TEST_F(TitleScreenTest, TheTitlePlaysNoMusicItStopsTheStreamWhenBuiltAndWhenTheMenuOpens) {
+    struct CountingStream : IOggStream {
+        int* stops;
+        explicit CountingStream(int* stops) : stops(stops) {}
+        void Stop() override { ++*stops; }
+    };
+    int stops = 0;
+    app->music = std::make_unique<CountingStream>(&stops);
+    NewTitle();
+    EXPECT_EQ(stops, 1);
+    SkipToMenu();
+    EXPECT_EQ(stops, 1);
+    Step();  // the menu's first frame
+    EXPECT_EQ(stops, 2);
 }
 
 TEST_F(TitleScreenTest, ExitClosesTheWindowAndTheGameEndsWritingNothing) {
