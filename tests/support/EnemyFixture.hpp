@@ -1,0 +1,171 @@
+#pragma once
+// What a stage offers its enemies, bullets, items and coins, without a screen: the settings, the
+// run's record and the world list, the shared random source seeded with 0 and a stand-in heroine
+// as `currentPlayer` (tests that want none set it to null). No bank: draws draw nothing and
+// sounds stay silent. EnemyGameFixture adds the whole game over the generated data tree for the
+// tests that look at draws and sounds.
+#include "app/NivorashotApp.hpp"
+#include "core/GameData.hpp"
+#include "core/Random.hpp"
+#include "core/Settings.hpp"
+#include "enemy/EnemyBase.hpp"
+#include "lib/Image.hpp"
+#include "object/GameServices.hpp"
+#include "object/GameStatus.hpp"
+#include "object/NivoraObjectManager.hpp"
+#include "platform/audio/ManualAudio.hpp"
+#include "platform/gpu/RecordingDevice.hpp"
+#include "platform/window/HeadlessWindow.hpp"
+#include "player/PlayerBase.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+// An enemy kind whose Act is the test's script; a 32-pixel enemy by default.
+class ScriptedEnemy : public EnemyBase {
+public:
+    explicit ScriptedEnemy(std::function<void(ScriptedEnemy&)> script = {}) : script_(std::move(script)) {
+        width = 32;
+        height = 32;
+        hitRect = RECT{-11, -11, 11, 11};
+    }
+    void Act() override {
+        acts += 1;
+        if (script_) script_(*this);
+    }
+    int acts = 0;
+
+private:
+    std::function<void(ScriptedEnemy&)> script_;
+};
+
+class EnemyWorld {
+public:
+    // Draws taken from GameRandom since the last mark (or the seed): steps between the states.
+    int Draws() const {
+        int draws = 0;
+        for (std::uint32_t state = mark_; state != GameRandom::State() && draws < 1000000; ++draws) {
+            state = state * 214013u + 2531011u;
+        }
+        return draws;
+    }
+    void MarkDraws() { mark_ = GameRandom::State(); }
+
+    // Puts the heroine's centre at (cx, cy).
+    void PlaceHeroine(float cx, float cy) {
+        heroine.x = cx - static_cast<float>(heroine.centerOffsetX);
+        heroine.y = cy - static_cast<float>(heroine.centerOffsetY);
+    }
+
+    // Objects of type T in the world list, dead or alive.
+    template <class T>
+    int Count() const {
+        int n = 0;
+        for (const auto& object : theGame->world->objects) n += dynamic_cast<const T*>(object.get()) != nullptr;
+        return n;
+    }
+    // The first object of type T in the world list, or null.
+    template <class T>
+    T* First() const {
+        for (const auto& object : theGame->world->objects) {
+            if (auto* found = dynamic_cast<T*>(object.get())) return found;
+        }
+        return nullptr;
+    }
+    // Frames of the world pass as a stage runs it.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            theGame->world->UpdateAll();
+            theGame->world->Sort();
+        }
+    }
+
+    GameData& Settings() { return *theGame->settings; }
+    GameStatus& Status() { return *theGame->status; }
+    NivoraObjectManager& World() { return *theGame->world; }
+
+    PlayerBase heroine;
+
+protected:
+    void Start() {
+        GameRandom::Seed(0);
+        MarkDraws();
+        PlaceHeroine(100.0f, 240.0f);
+        currentPlayer = &heroine;
+    }
+
+private:
+    std::uint32_t mark_ = 0;
+};
+
+class EnemyFixture : public testing::Test, public EnemyWorld {
+protected:
+    void SetUp() override {
+        game = std::make_unique<GameServices>();
+        game->settings = std::make_unique<GameData>();
+        game->status = std::make_unique<GameStatus>(*game->settings);
+        game->world = std::make_unique<NivoraObjectManager>();
+        Start();
+    }
+    void TearDown() override {
+        currentPlayer = nullptr;
+        game.reset();
+    }
+
+    std::unique_ptr<GameServices> game;
+};
+
+// The game started headless over the generated data tree (recording GPU device, manual audio: a
+// sound once played stays playing until the test looks), its title gone, the coin sheet
+// registered as "Coin" as the stage registers it. Draws land in `device->strips`.
+class EnemyGameFixture : public testing::Test, public EnemyWorld {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(NIVORA_DATA_DIR) / "gfx"))
+            GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
+        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
+            std::error_code ec;
+            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
+                                                      dir.Path() / folder, ec);
+        }
+        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
+        SetSettingsPath(dir.File("nivora.ini"));
+        app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessWindow>());
+        theApp = app.get();
+        ASSERT_TRUE(app->Init());
+        app->screen.reset();
+        device = dynamic_cast<platform::RecordingDevice*>(app->graphics->Device());
+        ASSERT_NE(device, nullptr);
+        coin = std::make_unique<Image>();
+        coin->Load("Coin", "gfx/coin.tga", true);
+        app->graphics->BeginScene();
+        device->strips.clear();
+        Start();
+    }
+    void TearDown() override {
+        currentPlayer = nullptr;
+        coin.reset();
+        app.reset();
+        theApp = nullptr;
+        SetSettingsPath({});
+    }
+
+    // Whether the sound has played since the last look.
+    static bool Played(const SoundEffect& sound) {
+        const platform::audio::SoundBuffer* buffer = sound.Buffer();
+        if (!buffer || !buffer->Playing()) return false;
+        const_cast<platform::audio::SoundBuffer*>(buffer)->Stop();
+        return true;
+    }
+
+    platform::audio::ManualAudioScope audio;
+    testsupport::TempDir dir;
+    std::unique_ptr<NivorashotApp> app;
+    std::unique_ptr<Image> coin;
+    platform::RecordingDevice* device = nullptr;
+};
