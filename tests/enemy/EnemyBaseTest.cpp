@@ -267,3 +267,27 @@ TEST_F(EnemyBaseTest, DestructorAndDieAreSafeWithoutAGameOrAWorld) {
 }
 
 } // namespace
+
+namespace {
+
+class EnemySoundTest : public EnemyGameFixture {};
+
+TEST_F(EnemySoundTest, AHitPlaysTheHitSoundAndADeathTheBombSoundsButTheShieldIsSilent) {
+    auto* enemy = new ScriptedEnemy;
+    enemy->hp = 2;
+    World().AddEnemy(enemy);
+    enemy->shield = 1;
+    EXPECT_EQ(enemy->DamageByShot(1, 0.0f, 0.0f), 0);
+    EXPECT_FALSE(Played(app->resources->hitSe));
+    EXPECT_EQ(enemy->DamageByShot(1, 0.0f, 0.0f), 1);
+    EXPECT_TRUE(Played(app->resources->hitSe));
+    for (int frame = 1; frame <= 3; ++frame) enemy->BurnAndFall();
+    EXPECT_FALSE(Played(app->resources->bomb2Se));
+    enemy->BurnAndFall();
+    EXPECT_TRUE(Played(app->resources->bomb2Se));
+    enemy->Damage(1);
+    enemy->Update();
+    EXPECT_TRUE(Played(app->resources->bomb1Se));
+}
+
+} // namespace
