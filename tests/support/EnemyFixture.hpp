@@ -26,10 +26,13 @@
 #include <functional>
 #include <memory>
 
-// An enemy kind whose Act is the test's script; a 32-pixel enemy by default.
+// An enemy kind whose Act is the test's script and whose reward, paid before the base death
+// sequence, the test's too; a 32-pixel enemy by default.
 class ScriptedEnemy : public EnemyBase {
 public:
-    explicit ScriptedEnemy(std::function<void(ScriptedEnemy&)> script = {}) : script_(std::move(script)) {
+    using Script = std::function<void(ScriptedEnemy&)>;
+    explicit ScriptedEnemy(Script script = {}, Script reward = {})
+        : script_(std::move(script)), reward_(std::move(reward)) {
         width = 32;
         height = 32;
         hitRect = RECT{-11, -11, 11, 11};
@@ -38,10 +41,15 @@ public:
         acts += 1;
         if (script_) script_(*this);
     }
+    void DeathSequence() override {
+        if (reward_) reward_(*this);
+        EnemyBase::DeathSequence();
+    }
     int acts = 0;
 
 private:
-    std::function<void(ScriptedEnemy&)> script_;
+    Script script_;
+    Script reward_;
 };
 
 class EnemyWorld {
