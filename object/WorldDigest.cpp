@@ -20,6 +20,7 @@ void FoldList(Digest& digest, const ObjectManager& list) {
             digest.Fold(onField->x);
             digest.Fold(onField->y);
         }
+        object->FoldDigest(digest);
         if (const auto* nested = dynamic_cast<const ObjectManager*>(object.get())) FoldList(digest, *nested);
     }
 }

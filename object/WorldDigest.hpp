@@ -1,7 +1,8 @@
 #pragma once
 // One number for the whole state of play: the shared random state, every field of the run's
 // record, and every object of the world list in list order (its type, its dead flag, and for an
-// object on the field its position), nested lists included. Two runs of the same input must
+// object on the field its position, and whatever the object folds of its own, such as an enemy's
+// hit points), nested lists included. Two runs of the same input must
 // give the same digest on every frame.
 #include <cstdint>
 
