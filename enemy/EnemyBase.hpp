@@ -3,6 +3,7 @@
 // bosses with their parts and weapons. The base fixes the frame of every enemy - act and touch
 // the heroine while alive, take damage by three paths, leave the enemy registry when the hit
 // points run out, then play a death sequence and end. Every kind supplies its own Act.
+#include "core/Digest.hpp"
 #include "lib/Rect.hpp"
 #include "object/ViewObject.hpp"
 
@@ -20,6 +21,8 @@ public:
     // Counts the damage cool-down down, then either the death sequence or Act and the contact test.
     void Update() override;
     bool IsEnemy() const override { return true; }
+    // Two runs whose enemies took different damage differ.
+    void FoldDigest(Digest& digest) const override { digest.Fold(hp); }
 
     // The stage calls it on its parked boss when the boss enters; nothing at the base.
     virtual void OnStart() {}
