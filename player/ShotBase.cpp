@@ -1,0 +1,53 @@
+#include "player/ShotBase.hpp"
+
+#include "core/Random.hpp"
+#include "enemy/EnemyBase.hpp"
+#include "enemy/WorldAccess.hpp"
+#include "object/EffectHit.hpp"
+#include "object/Spark.hpp"
+
+#include <cmath>
+
+ShotBase::ShotBase(std::int32_t damage) : damage(damage) { priority = 800; }
+
+EnemyBase* ShotBase::FirstHit(const RECT& box) {
+    if (!theGame || !theGame->world) return nullptr;
+    return theGame->world->enemies.Walk(
+        [&box](EnemyBase& enemy, const boost::weak_ptr<EnemyBase>&) { return enemy.HitTestRect(box); });
+}
+
+void ShotBase::Strike(EnemyBase& enemy, float hitX, float hitY, float sparkY, float soundX) const {
+    enemy.Damage(damage);
+    AddToWorld(new EffectHit(hitX, hitY));
+    const int upDraw = GameRandom::Next();
+    const float sparkVy = static_cast<float>(upDraw % 80 - 40) / 60.0f;
+    const int forwardDraw = GameRandom::Next();
+    const float sparkVx = static_cast<float>(forwardDraw % 150 + 50) / 60.0f;
+    AddToWorld(new Spark(hitX, sparkY, sparkVx, sparkVy));
+    PlayShared(&CommonResources::hitSe, soundX);
+}
+
+void ShotBase::UpdateStraight(float& x, float& y, float vx, float vy, float size) {
+    x += vx;
+    y += vy;
+    // Rounded half to even, like the enemies' own hit rectangles.
+    const RECT box{static_cast<std::int32_t>(std::nearbyint(x - 48.0f * size)),
+                   static_cast<std::int32_t>(std::nearbyint(y - 8.0f * size)),
+                   static_cast<std::int32_t>(std::nearbyint(x + 48.0f * size)),
+                   static_cast<std::int32_t>(std::nearbyint(y + 8.0f * size))};
+    if (EnemyBase* enemy = FirstHit(box)) {
+        Strike(*enemy, x + 32.0f * size, y, y + 5.0f, x);
+        Kill();
+        return;
+    }
+    if (x > 700.0f) Kill();
+}
+
+void ShotBase::DrawStraight(const RECT& source, float x, float y, float size, float tilt) {
+    if (!theGame || !theGame->resources) return;
+    Image& image = theGame->resources->blast;
+    image.SetRect(source);
+    image.scaleX = size;
+    image.scaleY = size;
+    image.Draw(x, y, 1.0f, tilt, 1);
+}
