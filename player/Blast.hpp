@@ -12,6 +12,7 @@ public:
 
     void Update() override;
     void Draw() override;
+    void FoldDigest(Digest& digest) const override;
 
     float x;
     float y;

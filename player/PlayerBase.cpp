@@ -1,5 +1,6 @@
 #include "player/PlayerBase.hpp"
 
+#include "core/Digest.hpp"
 #include "core/GameData.hpp"
 #include "core/Random.hpp"
 #include "enemy/Coin.hpp"
@@ -125,6 +126,16 @@ void PlayerBase::LoadImages(const ImageFiles& files) {
     portraitImage.Load("BomUp", files.portrait, false);
     circleImage.Load("Houjin", files.circle, false);
 }
+
+void PlayerBase::EntryStep() {
+    vx -= 30.0f;
+    if (vx < -300.0f) {
+        vx = 0.0f;
+        entering = false;
+    }
+}
+
+std::size_t PlayerBase::ShotCount() const { return shots ? shots->objects.size() : 0; }
 
 void PlayerBase::Start() {
     missDisabled = false;
@@ -264,6 +275,16 @@ void PlayerBase::Update() {
     if (falling) UpdateFall();
 
     if (theGame && theGame->bench && status) status->mana.Set(100.0f);
+}
+
+void PlayerBase::FoldDigest(Digest& digest) const {
+    digest.Fold(vx);
+    digest.Fold(vy);
+    digest.Fold(boostSpeed);
+    digest.Fold(invincibleFrames);
+    digest.Fold(entering);
+    digest.Fold(falling);
+    digest.Fold(subAction);
 }
 
 void PlayerBase::UpdateFall() {

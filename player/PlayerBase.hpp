@@ -11,6 +11,7 @@
 
 #include <boost/weak_ptr.hpp>
 
+#include <cstddef>
 #include <cstdint>
 
 class MyShotManager;
@@ -24,6 +25,7 @@ public:
     ~PlayerBase() override;
 
     void Update() override;
+    void FoldDigest(Digest& digest) const override;
 
     // Called once by the stage after adding her: a fresh record, the fly-in and her shot list.
     virtual void Start();
@@ -95,6 +97,11 @@ protected:
         const char* circle;
     };
     void LoadImages(const ImageFiles& files);
+
+    // The heroines' fly-in step: the speed falls by 30 a frame until it passes -300.
+    void EntryStep();
+    // Objects in her shot list, those killed in the last pass included; 0 before Start.
+    std::size_t ShotCount() const;
 
     // The volley of a heroine's Control: the pattern into the shot list, the timer back to 0 and
     // the shot sound.

@@ -51,3 +51,18 @@ void ShotBase::DrawStraight(const RECT& source, float x, float y, float size, fl
     image.scaleY = size;
     image.Draw(x, y, 1.0f, tilt, 1);
 }
+
+ShotBase::BandEnds ShotBase::BandAt(float x, float y, float heading, float halfWidth) {
+    const float across = heading + 1.5707964f;
+    const float dx = std::cos(across) * halfWidth;
+    const float dy = std::sin(across) * halfWidth;
+    return BandEnds{QuadPoint{x + dx, y + dy}, QuadPoint{x - dx, y - dy}};
+}
+
+void ShotBase::DrawBand(const BandEnds& from, const BandEnds& to, Image* image, const RECT& cell) {
+    DxGraphics* graphics = DxGraphics::Instance();
+    if (graphics == nullptr || image == nullptr) return;
+    // Round the quad: the cell's top edge runs along `left`, its bottom edge along `right`.
+    const QuadPoint corners[4] = {from.left, to.left, to.right, from.right};
+    graphics->DrawQuad(corners, 1.0f, image, &cell, 2);
+}

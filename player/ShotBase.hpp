@@ -1,12 +1,14 @@
 #pragma once
 // Everything the heroines and their summons hurt enemies with. A shot finds its victims in the
 // world list's enemy registry and hands out `damage` per hit. Shots stand still in a time stop.
+#include "lib/DxGraphics.hpp"
 #include "lib/Rect.hpp"
 #include "object/ObjectBase.hpp"
 
 #include <cstdint>
 
 class EnemyBase;
+class Image;
 
 class ShotBase : public ObjectBase {
 public:
@@ -20,6 +22,15 @@ protected:
     void UpdateStraight(float& x, float& y, float vx, float vy, float size);
     // The straight shots' picture: one cell of the blast image, scaled and tilted.
     static void DrawStraight(const RECT& source, float x, float y, float size, float tilt);
+
+    // The two corners of a beam's band at a point: either side of it, across `heading`.
+    struct BandEnds {
+        QuadPoint left;
+        QuadPoint right;
+    };
+    static BandEnds BandAt(float x, float y, float heading, float halfWidth);
+    // One quad of a beam from `from` to `to`, the picture's cell stretched along it, additive.
+    static void DrawBand(const BandEnds& from, const BandEnds& to, Image* image, const RECT& cell);
     // The first registered enemy whose hit test takes the box; null when none does.
     static EnemyBase* FirstHit(const RECT& box);
     // A hit: the damage, the flash at (hitX, hitY), a spark from (hitX, sparkY) and the hit sound

@@ -1,0 +1,11 @@
+#pragma once
+// the first heroine's bomb: the cut-in, and 0.6 s after the release the thunder and the blast.
+#include "player/BomTask.hpp"
+
+class NivoraBom : public BomTask {
+public:
+    void Update() override {
+        UpdateBlast();
+        BomTask::Update();
+    }
+};
