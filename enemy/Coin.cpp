@@ -39,7 +39,7 @@ void Coin::Update() {
         vy = 16.0f * std::sin(b);
     } else {
         vy += 0.03f;
-        if (autoCollect && present && !HeroineShooting(*heroine)) homing = true;
+        if (autoCollect && present && !heroine->shooting) homing = true;
         if (present && d <= 160.0f) homing = true;
     }
     if (present && d <= 8.0f) {

@@ -22,7 +22,7 @@ RECT PlacedAtRounded(const RECT& r, float x, float y) {
 }
 
 // The contact test places both rectangles at their positions truncated toward zero.
-[[maybe_unused]] RECT PlacedAtTruncated(const RECT& r, float x, float y) {
+RECT PlacedAtTruncated(const RECT& r, float x, float y) {
     const auto px = static_cast<std::int32_t>(x);
     const auto py = static_cast<std::int32_t>(y);
     return RECT{r.left + px, r.top + py, r.right + px, r.bottom + py};
@@ -108,7 +108,11 @@ bool EnemyBase::LoseHitPoints(std::int32_t amount) {
 }
 
 void EnemyBase::CheckPlayerContact() {
-    // Waits for the heroine's hit rectangle and Miss.
+    PlayerBase* heroine = currentPlayer;
+    if (heroine == nullptr || hp <= 0) return;
+    const RECT hers = PlacedAtTruncated(heroine->hitRect, heroine->x, heroine->y);
+    // Miss itself ignores the touch while she enters, falls or is invincible.
+    if (Overlap(hers, PlacedAtTruncated(hitRect, x, y))) heroine->Miss();
 }
 
 void EnemyBase::Die() {

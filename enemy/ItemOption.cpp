@@ -7,6 +7,6 @@
 void ItemOption::Draw() { DrawLayers(RECT{32, 0, 64, 32}, RECT{32, 32, 64, 64}); }
 
 void ItemOption::OnCollect() {
-    // The heroine's AddOption joins here.
+    currentPlayer->AddOption();
     if (GameStatus* status = RunStatus()) status->AddScore(1000);
 }

@@ -38,6 +38,4 @@ inline GameStatus* RunStatus() { return theGame ? theGame->status.get() : nullpt
 
 // The heroine is out of play while she falls after a miss or flies in: nothing touches her,
 // nothing is picked up, nothing is called to her.
-inline bool HeroineAway(const PlayerBase& /*heroine*/) { return false; }  // waits for her fall and entry
-// She attacks this frame.
-inline bool HeroineShooting(const PlayerBase& /*heroine*/) { return false; }  // waits for her attack flag
+inline bool HeroineAway(const PlayerBase& heroine) { return heroine.falling || heroine.entering; }
