@@ -114,6 +114,35 @@ TEST_F(CoinsTest, ACoinIsPickedUpAtEightPixelsButNotAtEightAndAHalf) {
     EXPECT_EQ(Status().mana.value, 100.0f);
 }
 
+TEST_F(CoinsTest, NoCoinIsPickedUpOrCalledWhileSheFallsOrEnters) {
+    for (const bool falling : {true, false}) {
+        SCOPED_TRACE(falling ? "falling" : "entering");
+        World().Clear();
+        PlaceHeroine(300.0f, 240.0f);
+        heroine.falling = falling;
+        heroine.entering = !falling;
+        Coin& touching = Resting(300.0f, 240.0f, true);
+        Frames(1);
+        EXPECT_FALSE(touching.dead);
+        EXPECT_FALSE(touching.homing);
+    }
+    EXPECT_EQ(Status().coins, 0u);
+}
+
+// An automatic coin waits while she attacks, unless she comes within 160 pixels.
+TEST_F(CoinsTest, AnAutomaticCoinWaitsWhileSheShoots) {
+    PlaceHeroine(100.0f, 240.0f);
+    heroine.shooting = true;
+    Coin& far = Resting(500.0f, 100.0f, true);
+    Coin& near = Resting(200.0f, 240.0f, true);
+    Frames(3);
+    EXPECT_FALSE(far.homing);
+    EXPECT_TRUE(near.homing);
+    heroine.shooting = false;
+    Frames(1);
+    EXPECT_TRUE(far.homing);
+}
+
 // Called by her nearness, a coin keeps falling for 34 frames and homes in on the 35th update
 // after the call, 16 px a frame at her centre, re-aimed every frame.
 TEST_F(CoinsTest, ACalledCoinPopsFor34FramesThenHomesAtSixteenPixelsAFrame) {

@@ -114,19 +114,23 @@ TEST_F(EnemyBaseTest, AKilledEnemyDiesIntoItsDeathSequenceOnTheNextUpdate) {
     EXPECT_EQ(Count<EffectBakufu>(), 1);
 }
 
-// The hit tests place the rectangle at the position rounded half to even; overlaps are strict.
-TEST_F(EnemyBaseTest, HitTestsPlaceTheRectangleAtTheRoundedPositionAndNeedAStrictOverlap) {
+// The hit tests place the rectangle at the position rounded half to even; the contact test
+// truncates both positions toward zero and tests her hit rectangle (42, 40, 48, 46). Every overlap
+// is strict.
+TEST_F(EnemyBaseTest, HitTestsRoundAndContactTruncatesAndBothNeedAStrictOverlap) {
     const struct {
         float x;
-        int placedLeft;
-    } cases[] = {{100.5f, 100}, {101.5f, 102}, {-0.7f, -1}, {99.49f, 99}};
+        int rounded, truncated;
+    } cases[] = {{100.5f, 100, 100}, {101.5f, 102, 101}, {-0.7f, -1, 0}, {99.49f, 99, 99}, {-60.3f, -60, -60}};
+    // A position that truncates to v: the fraction points away from zero.
+    const auto at = [](int v) { return static_cast<float>(v) + (v >= 0 ? 0.9f : -0.9f); };
     auto enemy = Enemy();
     enemy->hitRect = RECT{0, 0, 10, 10};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         enemy->x = c.x;
         enemy->y = c.x;
-        const int l = c.placedLeft;
+        const int l = c.rounded;
         EXPECT_FALSE(enemy->HitTestRect(RECT{l - 10, l, l, l + 10})) << "touching on the left";
         EXPECT_TRUE(enemy->HitTestRect(RECT{l - 10, l, l + 1, l + 10})) << "one pixel in";
         EXPECT_FALSE(enemy->HitTestRect(RECT{l, l - 10, l + 10, l})) << "touching on the top";
@@ -135,7 +139,33 @@ TEST_F(EnemyBaseTest, HitTestsPlaceTheRectangleAtTheRoundedPositionAndNeedAStric
         const Point beyond[] = {{l + 10.5f, l + 5.0f}, {l + 20.0f, l + 5.0f}, {l + 20.0f, l + 6.0f}, {l + 10.5f, l + 5.0f}};
         EXPECT_TRUE(enemy->HitTestPolygon(ConvexPolygon{4, inside}));
         EXPECT_FALSE(enemy->HitTestPolygon(ConvexPolygon{4, beyond}));
+
+        const int t = c.truncated;
+        for (const bool overlapping : {false, true}) {
+            heroine.falling = false;
+            heroine.invincibleFrames = 0;
+            heroine.x = at(t - 48 + (overlapping ? 1 : 0));  // her right edge on, then past, its left
+            heroine.y = at(t - 38);
+            enemy->CheckPlayerContact();
+            EXPECT_EQ(heroine.falling, overlapping) << "contact";
+        }
     }
+}
+
+TEST_F(EnemyBaseTest, NeitherADyingEnemyNorOneWithoutHitPointsTouchesHer) {
+    auto enemy = Enemy();
+    heroine.x = enemy->x - 45.0f;
+    heroine.y = enemy->y - 43.0f;
+    enemy->hp = 0;
+    enemy->CheckPlayerContact();
+    EXPECT_FALSE(heroine.falling);
+    enemy->hp = 10;
+    enemy->Die();
+    enemy->Update();
+    EXPECT_FALSE(heroine.falling);
+    auto other = Enemy();
+    other->Update();
+    EXPECT_TRUE(heroine.falling) << "a living one at the same place does";
 }
 
 TEST_F(EnemyBaseTest, AnEnemyWithoutHitPointsIsRefusedByEveryHitTest) {

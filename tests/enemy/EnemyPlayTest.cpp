@@ -53,6 +53,7 @@ protected:
         GameRandom::Seed(0);
         Status().Reset();
         Status().mana.Set(0.0f);
+        heroine.missDisabled = true;  // the bullets touch her, but she must stay to collect
         Outcome out;
         int shotNumber = 0;
         const auto script = [&](ScriptedEnemy& e) {

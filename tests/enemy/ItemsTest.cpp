@@ -55,6 +55,28 @@ TEST_F(ItemsTest, EachItemPaysAThousandAndDoesItsOwnPartUpToItsCap) {
     EXPECT_EQ(Status().shotLevel, 2);
 }
 
+TEST_F(ItemsTest, NothingIsCollectedWhileSheFallsOrEnters) {
+    PlaceHeroine(300.0f, 240.0f);
+    ItemPower& item = Still<ItemPower>(300.0f, 240.0f);
+    heroine.falling = true;
+    Frames(1);
+    heroine.falling = false;
+    heroine.entering = true;
+    Frames(1);
+    EXPECT_FALSE(item.dead);
+    heroine.entering = false;
+    Frames(1);
+    EXPECT_TRUE(item.dead);
+}
+
+TEST_F(ItemsTest, TheOptionItemGivesHerTheOption) {
+    PlaceHeroine(300.0f, 240.0f);
+    ASSERT_FALSE(heroine.HasOption());
+    Still<ItemOption>(300.0f, 240.0f).Update();
+    EXPECT_TRUE(heroine.HasOption());
+    EXPECT_EQ(Status().score, 1000u);
+}
+
 TEST_F(ItemsTest, WithoutAHeroineNothingIsCollected) {
     currentPlayer = nullptr;
     ItemPower& item = Still<ItemPower>(100.0f, 240.0f);
