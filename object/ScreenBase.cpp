@@ -39,11 +39,15 @@ bool ScreenBase::StepFade() {
 
 void ScreenBase::DrawFade() {
     if (!fadingIn && !fadingOut) return;
+    DrawCover(fadeLevel);
+}
+
+void ScreenBase::DrawCover(float alpha) {
     DxGraphics* graphics = DxGraphics::Instance();
     Image* black = graphics ? graphics->FindImage("Black") : nullptr;
     if (!black) return;
     black->SetRect(0, 0, 640, 480);
     black->scaleX = 1.0f;
     black->scaleY = 1.0f;
-    black->Draw(320.0f, 240.0f, fadeLevel, 0.0f, 1);
+    black->Draw(320.0f, 240.0f, alpha, 0.0f, 1);
 }

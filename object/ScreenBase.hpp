@@ -23,6 +23,8 @@ public:
     bool StepFade();
     // The black cover over the screen while a fade runs; screens call it last in Draw.
     void DrawFade();
+    // The shared "Black" picture over the whole field at `alpha` (nothing without it).
+    static void DrawCover(float alpha);
 
     bool fadingIn = false;
     bool fadingOut = false;   // stays set once the fade to black has finished

@@ -4,9 +4,10 @@
 // level (pause, time stop, intro banner, continue prompt), spawns the event map's enemies, holds
 // the boss back until its entry, runs the clear sequence with its bonus, ends attract demos,
 // eases the HUD's counters and fades out to the next screen. Objects reach the running stage
-// through CurrentStage().
+// through CurrentStageScreen() (the heroines through its StageLink side).
 #include "lib/Image.hpp"
 #include "object/ScreenBase.hpp"
+#include "stage/StageLink.hpp"
 
 #include <boost/shared_ptr.hpp>
 #include <boost/weak_ptr.hpp>
@@ -19,7 +20,7 @@ class EnemyBase;
 class EventMap;
 class StartScene;
 
-class StageScreen : public ScreenBase {
+class StageScreen : public ScreenBase, public StageLink {
 public:
     // How a stage ends.
     static constexpr int kCleared = 0;
@@ -46,7 +47,7 @@ public:
     virtual void ExitStage(int code);
 
     // The heroine has lost her last life: the continue prompt opens.
-    void StartContinue();
+    void StartContinue() override;
     // The stage's last boss is beaten: the music stops and nothing can hit the heroine any more.
     void OnBossDefeated();
     // The parked boss enters the world with its gauge; the stage calls the boss's OnStart before
@@ -82,7 +83,6 @@ public:
     boost::weak_ptr<StartScene> startScene;
     boost::weak_ptr<ContinueTask> continueTask;
     std::unique_ptr<EnemyBase> parkedBoss;  // the boss, outside the world until its entry
-    bool timeStopped = false;    // a time stop runs
 
 private:
     // One step of the clear sequence.
@@ -96,4 +96,4 @@ private:
 };
 
 // The current screen when it is a stage; null otherwise.
-StageScreen* CurrentStage();
+StageScreen* CurrentStageScreen();

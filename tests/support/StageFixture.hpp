@@ -1,0 +1,212 @@
+#pragma once
+// The whole game in this process over the generated data tree, for the stage screens: the
+// headless window, the recording GPU device, the manual audio device, the scripted keyboard, a
+// fake millisecond clock and a music stream that records its calls. Stand-in enemy kinds of
+// known widths and a test boss are registered under ids the game does not use. Frames are
+// stepped by hand: poll the devices, then Update (Frame adds the draw and the screen switch).
+#include "app/NivorashotApp.hpp"
+#include "core/Log.hpp"
+#include "core/Settings.hpp"
+#include "enemy/EnemyBase.hpp"
+#include "lib/IOggStream.hpp"
+#include "object/WorldDigest.hpp"
+#include "platform/audio/ManualAudio.hpp"
+#include "platform/gpu/RecordingDevice.hpp"
+#include "platform/input/KeyCodes.hpp"
+#include "platform/input/ScriptedInput.hpp"
+#include "platform/system/Clock.hpp"
+#include "platform/window/HeadlessWindow.hpp"
+#include "stage/Stage0Screen.hpp"
+#include "stage/StageScreen.hpp"
+#include "stage/StartScene.hpp"
+#include "player/PlayerBase.hpp"
+#include "tests/support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stagetest {
+
+// The music stream of the tests: plays nothing, writes down every call.
+class RecordingMusic : public IOggStream {
+public:
+    void Play() override { calls.push_back("Play"); }
+    void Stop() override { calls.push_back("Stop"); }
+    int Open(const char* file, bool loop) override {
+        calls.push_back(std::string("Open ") + file + (loop ? " loop" : " once"));
+        return 0;
+    }
+    int OpenWithLoop(const char* first, const char* follow) override {
+        calls.push_back(std::string("OpenWithLoop ") + first + " " + follow);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+// Where the stand-in kinds were placed and how often.
+struct Placements {
+    int calls = 0;
+    float x = 0.0f, y = 0.0f;
+};
+inline Placements placements;
+
+// An enemy of a given width that stands still and notes its placement.
+template <int Width>
+class StandIn : public EnemyBase {
+public:
+    StandIn() {
+        width = Width;
+        hp = 10;
+    }
+    void SetPosition(float newX, float newY) override {
+        ++placements.calls;
+        placements.x = newX;
+        placements.y = newY;
+        EnemyBase::SetPosition(newX, newY);
+    }
+    void Act() override {}
+};
+
+// A boss that stands still; beaten, it reports its defeat and, at the end of its death sequence,
+// starts the stage's clear sequence.
+class TestBoss : public EnemyBase {
+public:
+    TestBoss() {
+        hp = 1000;
+        width = 100;
+        height = 100;
+    }
+    void Act() override {}
+    void Die() override {
+        if (dying) return;
+        EnemyBase::Die();
+        if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
+    }
+    void DeathSequence() override {
+        if (StageScreen* stage = CurrentStageScreen()) stage->clearState = 1;
+        Kill();
+    }
+};
+
+inline constexpr int kWidth32 = 40;
+inline constexpr int kWidth33 = 41;
+inline constexpr int kWidth86 = 42;
+
+class StageFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(NIVORA_DATA_DIR) / "gfx"))
+            GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
+        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
+            std::error_code ec;
+            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
+                                                      dir.Path() / folder, ec);
+        }
+        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
+        SetSettingsPath(dir.File("nivora.ini"));
+        ResetLog();
+        Stage0Screen::ForgetPreviousFrame();
+        placements = Placements{};
+        auto headless = std::make_unique<platform::HeadlessWindow>();
+        window = headless.get();
+        app = std::make_unique<NivorashotApp>(commandLine, std::move(headless));
+        theApp = app.get();
+        ASSERT_TRUE(app->Init());
+        device = dynamic_cast<platform::RecordingDevice*>(app->graphics->Device());
+        keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
+        ASSERT_NE(device, nullptr);
+        ASSERT_NE(keys, nullptr);
+        auto recording = std::make_unique<RecordingMusic>();
+        music = recording.get();
+        app->music = std::move(recording);
+        app->objectFactory.Register(kWidth32, &CreateEnemy<StandIn<32>>);
+        app->objectFactory.Register(kWidth33, &CreateEnemy<StandIn<33>>);
+        app->objectFactory.Register(kWidth86, &CreateEnemy<StandIn<86>>);
+        app->status->Reset();
+    }
+
+    void TearDown() override {
+        if (app) app->screen.reset();
+        app.reset();
+        theApp = nullptr;
+        SetSettingsPath({});
+    }
+
+    // A new screen of type T made current, the old one gone first.
+    template <class T, class... Args>
+    T& Open(Args... args) {
+        app->screen.reset();
+        app->screen.reset(new T(args...));
+        music->calls.clear();
+        return static_cast<T&>(*app->screen);
+    }
+    // Stage `n` in play: its banner gone and the heroine flown in.
+    StageScreen& Playing(int n = 1) {
+        StageScreen& stage = Open<StageScreen>(n);
+        if (const boost::shared_ptr<StartScene> banner = stage.startScene.lock()) banner->Kill();
+        stage.startScene.reset();
+        currentPlayer->entering = false;
+        return stage;
+    }
+
+    // One frame of the current screen without its draw: poll the devices, then Update.
+    int Step() {
+        app->input->Update();
+        return app->screen->Update();
+    }
+    // Frames until the screen asks for another (its id), or 0 after `limit` frames.
+    int StepUntilExit(int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (const int next = Step(); next != 0) return next;
+        }
+        return 0;
+    }
+    // The key is held from the next poll, after a poll that saw it released: a fresh press.
+    void Press(std::uint8_t key) {
+        keys->Release(key);
+        app->input->Update();
+        app->input->IsKeyPressed(key);
+        keys->Hold(key);
+    }
+
+    template <class T>
+    int CountInWorld() const {
+        int n = 0;
+        for (const auto& object : app->world->objects) n += dynamic_cast<const T*>(object.get()) != nullptr && !object->dead;
+        return n;
+    }
+    template <class T>
+    T* FindInWorld() const {
+        for (const auto& object : app->world->objects) {
+            if (auto* found = dynamic_cast<T*>(object.get()); found && !object->dead) return found;
+        }
+        return nullptr;
+    }
+
+    // The strips drawn with the picture of `key` since the last clear of the record.
+    std::vector<platform::RecordedStrip> StripsOf(const std::string& key) const {
+        std::vector<platform::RecordedStrip> found;
+        const Image* image = app->graphics->FindImage(key);
+        if (!image) return found;
+        for (const auto& strip : device->strips) {
+            if (strip.texture == image->Texture()) found.push_back(strip);
+        }
+        return found;
+    }
+
+    const char* commandLine = "";
+    platform::audio::ManualAudioScope audio;
+    platform::FakeClock clock{1000};
+    testsupport::TempDir dir;
+    std::unique_ptr<NivorashotApp> app;
+    platform::HeadlessWindow* window = nullptr;
+    platform::RecordingDevice* device = nullptr;
+    platform::ScriptedInput* keys = nullptr;
+    RecordingMusic* music = nullptr;
+};
+
+} // namespace stagetest
