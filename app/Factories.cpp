@@ -16,9 +16,11 @@
 #include "enemy/SealBoll.hpp"
 #include "enemy/VectorBall.hpp"
 #include "screen/TitleScreen.hpp"
+#include "stage/Stage0Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(1, &CreateScreen<TitleScreen>);
+    factory.Register(5, &CreateScreen<Stage0Screen>);
 }
 
 void RegisterEnemies(ObjectFactory& factory) {

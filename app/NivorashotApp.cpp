@@ -10,9 +10,8 @@
 NivorashotApp* theApp = nullptr;
 
 namespace {
-// The test stage opens the benchmark; until it exists the benchmark starts on the title.
 constexpr int kTitleScreen = 1;
-constexpr int kTestStage = 5;
+constexpr int kTestStage = 5;  // the benchmark plays it
 } // namespace
 
 NivorashotApp::NivorashotApp(const char* commandLine, std::unique_ptr<platform::Window> window)
@@ -89,7 +88,7 @@ bool NivorashotApp::Init() {
     if (bench) {
         status->heroine = 0;
         status->Reset();
-        SwitchScreen(screenFactory.IsRegistered(kTestStage) ? kTestStage : kTitleScreen);
+        SwitchScreen(kTestStage);
     } else {
         SwitchScreen(kTitleScreen);
     }
