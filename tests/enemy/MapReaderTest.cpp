@@ -3,6 +3,7 @@
 #include "enemy/EventMap.hpp"
 #include "enemy/ViewMap.hpp"
 #include "tests/lib/GraphicsFixture.hpp"
+#include "tests/support/StageFixture.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tools/assetgen/MapFormats.hpp"
 
@@ -270,6 +271,57 @@ TEST_F(ViewMapTest, SmallGridsFinishAtOnceAndNothingOutsideTheGridIsDrawn) {
         EXPECT_EQ(map.column, 1) << columns;
         EXPECT_EQ(map.scrollX, 0.0f);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stage that notes the events its map sends, frame by frame.
+class EventLog : public StageScreen {
+public:
+    EventLog() : StageScreen(1) {}
+    void OnEvent(int id, int row) override { events.push_back({frame, id, row}); }
+    struct Event {
+        int frame, id, row;
+        bool operator==(const Event&) const = default;
+    };
+    std::vector<Event> events;
+    int frame = 0;
+};
+
+using EventMapTest = stagetest::StageFixture;
+
+TEST_F(EventMapTest, ColumnOneFiresOnThe20thUpdateTheNextOnThe39thAndTheMapDiesOneStepAfterItsLast) {
+    assetgen::EventGrid grid(3);
+    grid.Set(4, 0, 7);   // column 0 never fires
+    grid.Set(2, 1, 9);
+    grid.Set(0, 1, 21);
+    grid.Set(14, 2, 10);
+    dir.Write("waves.tm2", assetgen::WriteEventMap(grid, "three columns"));
+    EventLog& stage = Open<EventLog>();
+    EventMap map(&stage);
+    ASSERT_TRUE(map.Load("waves.tm2"));
+    int died = 0;
+    for (stage.frame = 1; stage.frame <= 80 && died == 0; ++stage.frame) {
+        map.Update();
+        if (map.dead) died = stage.frame;
+    }
+    EXPECT_EQ(stage.events, (std::vector<EventLog::Event>{{20, 21, 0}, {20, 9, 2}, {39, 10, 14}}));
+    EXPECT_EQ(died, 58);
+}
+
+TEST_F(EventMapTest, RowsPastTheFifteenthNeverFire) {
+    std::string grid;
+    for (int row = 0; row < 20; ++row) grid += "0,32,32\n0,0,0\n";
+    dir.Write("tall.tm2", EventFile("3", "20", grid));
+    EventLog& stage = Open<EventLog>();
+    EventMap map(&stage);
+    ASSERT_TRUE(map.Load("tall.tm2"));
+    EXPECT_EQ(map.Code(19, 1), 1);
+    for (int frame = 0; frame < 80; ++frame) map.Update();
+    ASSERT_EQ(stage.events.size(), 30u);
+    for (const EventLog::Event& event : stage.events) EXPECT_LT(event.row, 15);
 }
 
 } // namespace
