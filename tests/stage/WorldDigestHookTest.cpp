@@ -1,6 +1,7 @@
 // The world digest asks every object for the state of its own it wants seen.
 #include "core/Digest.hpp"
 #include "core/GameData.hpp"
+#include "enemy/EnemyBase.hpp"
 #include "object/GameStatus.hpp"
 #include "object/ObjectManager.hpp"
 #include "object/WorldDigest.hpp"
@@ -28,6 +29,23 @@ TEST(WorldDigestHook, AnObjectsOwnStateChangesTheDigest) {
     EXPECT_NE(WorldDigest(status, world), before);
     counter->value = 0;
     EXPECT_EQ(WorldDigest(status, world), before);
+}
+
+class StillEnemy : public EnemyBase {
+public:
+    void Act() override {}
+};
+
+TEST(WorldDigestHook, TellsApartEnemiesThatTookDifferentDamage) {
+    GameData settings;
+    GameStatus status(settings);
+    ObjectManager world;
+    auto* enemy = new StillEnemy;
+    enemy->hp = 100;
+    world.Add(enemy);
+    const std::uint64_t full = WorldDigest(status, world);
+    enemy->hp = 90;
+    EXPECT_NE(WorldDigest(status, world), full);
 }
 
 } // namespace
