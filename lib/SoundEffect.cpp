@@ -66,11 +66,13 @@ bool SoundEffect::Load(const char* file) {
     buffer_ = std::move(buffer);
     volume_ = 0;
     pan_ = 0;
+    plays_ = 0;
     return true;
 }
 
 void SoundEffect::Play() {
     if (!buffer_) return;
+    ++plays_;
     buffer_->Stop();
     buffer_->SetCurrentPosition(0);
     buffer_->Play(false);

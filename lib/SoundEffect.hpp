@@ -25,6 +25,8 @@ public:
     const platform::audio::SoundBuffer* Buffer() const { return buffer_.get(); }
     std::int32_t Pan() const { return pan_; }
     std::int32_t Volume() const { return volume_; }
+    // How many times the sound has been started since it was loaded.
+    std::uint32_t Plays() const { return plays_; }
 
     // The pan for a screen x: the left edge −2500, the centre 0, the right edge 2500.
     static std::int32_t PanFromX(float x);
@@ -34,4 +36,5 @@ private:
     std::string fileName_;
     std::int32_t volume_ = 0;
     std::int32_t pan_ = 0;
+    std::uint32_t plays_ = 0;
 };
