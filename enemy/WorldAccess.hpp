@@ -1,7 +1,8 @@
 #pragma once
 // What the enemies, bullets, items and coins reach of the running game: the world list their
-// effects and drops go into, the Effect setting and the run's record. Each answers sensibly when
-// the game or the part is not there (shut-down, tests without an application).
+// effects and drops go into, the Effect setting, the bank's sounds, the run's record and whether
+// the heroine is in play. Each answers sensibly when the game or the part is not there (shut-down,
+// tests without an application).
 #include "core/GameData.hpp"
 #include "lib/CommonResources.hpp"
 #include "object/GameServices.hpp"
