@@ -15,7 +15,8 @@
 #include "object/NivoraObjectManager.hpp"
 #include "object/Text.hpp"
 #include "platform/input/KeyCodes.hpp"
-#include "player/PlayerBase.hpp"
+#include "player/PlayerNivora.hpp"
+#include "player/RedTimer.hpp"
 #include "stage/BackGround.hpp"
 #include "stage/BossGauge.hpp"
 #include "stage/ContinueTask.hpp"
@@ -65,8 +66,8 @@ StageScreen::StageScreen(int stage) : stage(stage) {
     NivoraObjectManager& world = *theGame->world;
     world.Add(new BackGround(this));
 
-    // Only the heroine base flies so far: every choice brings her.
-    PlayerBase* heroine = new PlayerBase;
+    // Only the first heroine flies so far: every choice brings her.
+    PlayerBase* heroine = new PlayerNivora;
     world.Add(heroine);
     currentPlayer = heroine;
     stockIcon.Load("gfx/nivora/stock.tga", false);
@@ -157,6 +158,10 @@ void StageScreen::StepClear() {
     GameStatus& status = *theGame->status;
     switch (clearState) {
         case 1:
+            // A time stop still running would freeze the world through the whole sequence.
+            for (const ObjectManager::Ptr& object : theGame->world->objects) {
+                if (auto* timer = dynamic_cast<RedTimer*>(object.get())) timer->End();
+            }
             clearState = 2;
             clearTimer = 0;
             clearAlpha = 0.0f;

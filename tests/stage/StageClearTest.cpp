@@ -3,6 +3,7 @@
 #include "object/AfterBunner.hpp"
 #include "object/Text.hpp"
 #include "player/PlayerBase.hpp"
+#include "player/RedTimer.hpp"
 #include "stage/BossGauge.hpp"
 #include "stage/StartScene.hpp"
 #include "tests/support/StageFixture.hpp"
@@ -86,6 +87,18 @@ TEST_F(StageClearTest, TheSequenceRunsItsStepsForTheirFramesAndLeavesForTheNextS
     EXPECT_EQ(CountInWorld<AfterBunner>(), 1);
     EXPECT_GT(currentPlayer->vx, 0.0f);  // she leaves to the right
     EXPECT_EQ(StepUntilExit(100), 11);
+}
+
+TEST_F(StageClearTest, TheClearEndsARunningTimeStop) {
+    StageScreen& stage = WithBoss();
+    const boost::shared_ptr<RedTimer> timer = app->world->AddShared(new RedTimer(240));
+    ASSERT_TRUE(stage.timeStopped);
+    stage.clearState = 1;
+    Step();
+    EXPECT_EQ(stage.clearState, 2);
+    EXPECT_FALSE(stage.timeStopped);
+    EXPECT_TRUE(timer->dead);
+    EXPECT_EQ(stage.FrameLevel(), 255);
 }
 
 TEST_F(StageClearTest, TheBonusPaysForEveryCoinByDifficultyUpToTheScoreCap) {

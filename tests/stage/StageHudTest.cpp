@@ -187,7 +187,14 @@ TEST_F(AttractDemoStageTest, TheRecordFliesHerAndTheStageEndsOnThe2701stCountedF
     EXPECT_EQ(app->input->Record().size(), 3000u);
     EXPECT_EQ(CountInWorld<BlinkString>(), 1);
     EXPECT_EQ(music->calls, std::vector<std::string>{});  // stopped in the constructor, before the test looked
-    for (int frame = 1; frame <= 2700; ++frame) ASSERT_EQ(Step(), 0);
+    float flownIn = 0.0f;
+    for (int frame = 1; frame <= 2700; ++frame) {
+        ASSERT_EQ(Step(), 0);
+        if (frame == 80) flownIn = currentPlayer->x;
+    }
+    EXPECT_GT(app->input->ReadPosition(), 2500);
+    EXPECT_EQ(currentPlayer->x, 556.0f);  // right all the way to the edge
+    EXPECT_GT(flownIn, 16.2f);
     EXPECT_FALSE(stage.fadingOut);
     EXPECT_EQ(stage.shownScore, 0u);  // the HUD's counters stand still in a demo
     Step();

@@ -173,6 +173,7 @@ TEST_F(BenchStageTest, TheBenchmarkPlaysTheTestStageWithWavesAndTheScriptAndNeve
     const auto& stage = dynamic_cast<Stage0Screen&>(*app->screen);
     EXPECT_GT(stage.frameCount, 500);
     EXPECT_GE(maxEnemies, 15);
+    EXPECT_GT(app->input->ReadPosition(), 500);  // she reads the script every frame she is controlled
     EXPECT_EQ(app->input->Source(), InputSource::Bench);
     EXPECT_EQ(app->status->mana.value, 100.0f);
     EXPECT_EQ(app->status->lives, lives);
