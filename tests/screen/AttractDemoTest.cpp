@@ -2,57 +2,88 @@
 #include "core/GameData.hpp"
 #include "tests/screen/ScreenFixture.hpp"
 
+#include <boost/format.hpp>
+
+#include <ostream>
+#include <vector>
+
 namespace {
+
+// The values a demo puts aside and the player gets back.
+struct PlayerValues {
+    int gameLevel, effect, coin, invincible, shotLevel;
+    float mana;
+    bool operator==(const PlayerValues&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const PlayerValues& v) {
+        return out << "level " << v.gameLevel << " effect " << v.effect << " coin " << v.coin << " no-miss "
+                   << v.invincible << " shot " << v.shotLevel << " mana " << v.mana;
+    }
+};
+constexpr PlayerValues kPlayers{2, 2, 0, 1, 3, 100.0f};
+constexpr PlayerValues kRecorded{1, 1, 1, 0, 1, 60.0f};
 
 class AttractDemoTest : public ScreenFixture {
 protected:
-    void PlayerValues() {
-        GameData& s = *app->settings;
-        s.GameLevel = 2;
-        s.Effect = 2;
-        s.Coin = 0;
-        s.invincible = 1;
-        app->status->shotLevel = 3;
-        app->status->mana.Set(100.0f);
-        app->status->heroine = 2;
-    }
-    void ExpectPlayerValues() {
+    PlayerValues Values() const {
         const GameData& s = *app->settings;
-        EXPECT_EQ(s.GameLevel, 2);
-        EXPECT_EQ(s.Effect, 2);
-        EXPECT_EQ(s.Coin, 0);
-        EXPECT_EQ(s.invincible, 1);
-        EXPECT_EQ(app->status->shotLevel, 3);
-        EXPECT_EQ(app->status->mana.value, 100.0f);
-        EXPECT_FALSE(s.demoMode);
-        EXPECT_EQ(app->input->Source(), InputSource::Live);
+        return {s.GameLevel, s.Effect, s.Coin, s.invincible, app->status->shotLevel, app->status->mana.value};
+    }
+    void SetValues(const PlayerValues& v) {
+        GameData& s = *app->settings;
+        s.GameLevel = static_cast<std::int8_t>(v.gameLevel);
+        s.Effect = v.effect;
+        s.Coin = v.coin;
+        s.invincible = v.invincible;
+        app->status->shotLevel = v.shotLevel;
+        app->status->mana.Set(v.mana);
+    }
+    void ExpectDemoMode(bool on) {
+        EXPECT_EQ(app->settings->demoMode, on);
+        EXPECT_EQ(app->input->Source(), on ? InputSource::Demo : InputSource::Live);
     }
 };
 
 TEST_F(AttractDemoTest, ADemoPlaysUnderTheRecordedConditionsAndTheTitlePutsThePlayersBack) {
-    PlayerValues();
+    SetValues(kPlayers);
+    app->status->heroine = 2;
     StartAttractDemo();
     StartAttractDemo();  // a second start keeps the player's values, not the demo's
-    const GameData& s = *app->settings;
-    EXPECT_EQ(s.GameLevel, 1);
-    EXPECT_EQ(s.Effect, 1);
-    EXPECT_EQ(s.Coin, 1);
-    EXPECT_EQ(s.invincible, 0);
-    EXPECT_EQ(app->status->shotLevel, 1);
-    EXPECT_EQ(app->status->mana.value, 60.0f);
+    EXPECT_EQ(Values(), kRecorded);
     EXPECT_EQ(app->status->heroine, 0);
     EXPECT_EQ(app->status->lives, 99);
     EXPECT_EQ(app->status->bombs, 99);
-    EXPECT_TRUE(s.demoMode);
-    EXPECT_EQ(app->input->Source(), InputSource::Demo);
+    ExpectDemoMode(true);
 
     NewTitle();
-    ExpectPlayerValues();
-    EXPECT_EQ(s.nextStage, 1);
+    EXPECT_EQ(Values(), kPlayers);
+    ExpectDemoMode(false);
+    EXPECT_EQ(app->settings->nextStage, 1);
 
     // A title with no demo before it changes none of them.
     NewTitle();
-    ExpectPlayerValues();
+    EXPECT_EQ(Values(), kPlayers);
+}
+
+// Through the application's frame: the title starts the demos of stages 1, 2, 3, 4 and 1 again;
+// a stage the game does not have yet is logged once and the title opens in its place.
+TEST_F(AttractDemoTest, TheTitleCyclesTheDemosAndAStageNotBuiltYetOpensTheTitle) {
+    std::vector<int> started;
+    std::int32_t counter = app->settings->demoCounter;
+    for (int frame = 0; frame < 20000 && started.size() < 5; ++frame) {
+        app->Idle(1);
+        if (app->settings->demoCounter != counter) {
+            started.push_back(5 + counter);
+            counter = app->settings->demoCounter;
+        }
+    }
+    EXPECT_EQ(started, (std::vector<int>{6, 7, 8, 9, 6}));
+    const std::string log = dir.Read("log.txt");
+    for (const int id : {6, 7, 8, 9}) {
+        const std::string line = (boost::format("unknown screen id %d: the title opens\n") % id).str();
+        int lines = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+        EXPECT_EQ(lines, app->screenFactory.IsRegistered(id) ? 0 : 1) << id;
+    }
 }
 
 } // namespace
