@@ -9,14 +9,14 @@
 #include "platform/system/Clock.hpp"
 #include "platform/window/HeadlessWindow.hpp"
 #include "stage/Stage0Screen.hpp"
+#include "tests/support/GameFolder.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -32,37 +32,15 @@ std::size_t CountObjects(const ObjectManager& list) {
     return n;
 }
 
-// A working folder with the generated data tree linked in, entered while it lives.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        previous_ = std::filesystem::current_path();
-        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-            std::error_code ec;
-            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder, path_ / folder, ec);
-        }
-        std::ofstream(path_ / "nivora.ini") << "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n";
-        std::filesystem::current_path(path_);
-        SetSettingsPath((path_ / "nivora.ini").string());
-    }
-    ~BenchFolder() {
-        SetSettingsPath("");
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::filesystem::path path_, previous_;
-};
-
 void StageFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
-        BenchFolder folder;
+        testsupport::TempDir folder;
+        if (!testsupport::PrepareGameFolder(folder)) {
+            state.SkipWithError("no generated data tree");
+            return;
+        }
         platform::audio::ManualAudioScope audio;
         platform::FakeClock clock(1000);
         ResetLog();
@@ -90,6 +68,7 @@ void StageFrame(benchmark::State& state) {
         app->screen.reset();
         app.reset();
         theApp = nullptr;
+        SetSettingsPath("");
     }
 }
 

@@ -4,11 +4,10 @@
 #include "core/Settings.hpp"
 #include "platform/window/HeadlessWindow.hpp"
 #include "screen/TitleScreen.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/GameFolder.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -28,12 +27,7 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
     testsupport::TempDir dir;
-    for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-        std::error_code ec;
-        std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder, dir.Path() / folder, ec);
-    }
-    dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
-    SetSettingsPath(dir.File("nivora.ini"));
+    if (!testsupport::PrepareGameFolder(dir)) GTEST_SKIP() << "no generated data tree";
     ResetLog();
     {
         NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());

@@ -20,6 +20,7 @@
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
 #include "player/PlayerBase.hpp"
+#include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -99,15 +100,7 @@ inline constexpr int kWidth86 = 42;
 class StageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(NIVORA_DATA_DIR) / "gfx"))
-            GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
-        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-            std::error_code ec;
-            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
-                                                      dir.Path() / folder, ec);
-        }
-        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
-        SetSettingsPath(dir.File("nivora.ini"));
+        if (!testsupport::PrepareGameFolder(dir)) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
         ResetLog();
         Stage0Screen::ForgetPreviousFrame();
         placements = Placements{};
@@ -185,17 +178,6 @@ protected:
             if (auto* found = dynamic_cast<T*>(object.get()); found && !object->dead) return found;
         }
         return nullptr;
-    }
-
-    // The strips drawn with the picture of `key` since the last clear of the record.
-    std::vector<platform::RecordedStrip> StripsOf(const std::string& key) const {
-        std::vector<platform::RecordedStrip> found;
-        const Image* image = app->graphics->FindImage(key);
-        if (!image) return found;
-        for (const auto& strip : device->strips) {
-            if (strip.texture == image->Texture()) found.push_back(strip);
-        }
-        return found;
     }
 
     const char* commandLine = "";
