@@ -32,7 +32,10 @@ HLaser::HLaser(const boost::weak_ptr<EnemyBase>& target, float x, float y, float
       image(DxGraphics::Instance() ? DxGraphics::Instance()->FindImage("Laser") : nullptr) {}
 
 bool HLaser::SubStep(const EnemyBase* aim) {
-    for (std::size_t i = trail.size() - 1; i-- > 0;) trail[i + 1] = trail[i];
+    // The trail shifts back by one; the head keeps its place.
+    const TrailPoint kept = trail.front();
+    trail.pop_back();
+    trail.push_front(kept);
     TrailPoint& head = trail[0];
     if (homing) {
         const float desired = std::atan2(aim->y - head.y, aim->x - head.x);
