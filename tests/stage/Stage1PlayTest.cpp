@@ -1,0 +1,90 @@
+// Stage 1 played headless from the banner to the clear by the steady pilot: the first heroine,
+// unable to miss, the frame loop unpaced. Two runs must repeat each other exactly.
+#include "object/WorldDigest.hpp"
+#include "stage/Doll.hpp"
+#include "stage/RMajyo.hpp"
+#include "tests/stage/Stage1Fixture.hpp"
+#include "tests/support/Pilot.hpp"
+
+using namespace stage1test;
+
+namespace {
+
+struct Playthrough {
+    int frames = 0;
+    int next = 0;                 // what the stage's Update returned at the end
+    bool metWitch = false;
+    int dollFrame = 0;            // the frame the Doll entered
+    bool climbDoneForDoll = false;
+    int clearFrame = 0;           // the frame the clear sequence began
+    std::uint32_t bonusPaid = 0;  // the score the clear added
+    std::uint32_t bonusDue = 0;   // 10000 + coins × 300 at that moment
+    std::vector<std::uint64_t> digests;  // every 500 frames
+};
+
+class Stage1PlayTest : public Stage1Fixture {
+protected:
+    Stage1PlayTest() { commandLine = "nomiss"; }
+
+    Playthrough Play(int cap) {
+        app->graphics->waitMode = WaitMode::NoWait;
+        // A new run: shot level and mana would carry over from the last one.
+        app->status = std::make_unique<GameStatus>(*app->settings);
+        app->status->Reset();
+        Stage1Screen& stage = BuildStage();
+        testsupport::Pilot pilot;
+        Playthrough run;
+        int lastClear = 0;
+        std::uint32_t lastScore = 0;
+        for (int frame = 1; frame <= cap; ++frame) {
+            testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
+            // The frame as the application runs it: draw, read the devices, update, present.
+            app->graphics->BeginScene();
+            stage.Draw();
+            app->graphics->EndScene();
+            app->input->Update();
+            const int next = stage.Update();
+            app->graphics->Present();
+            run.frames = frame;
+
+            if (!run.metWitch) run.metWitch = !InWorld<RMajyo>().empty();
+            if (!run.dollFrame && CurrentDoll && app->world->enemies.Contains(CurrentDoll)) {
+                run.dollFrame = frame;
+                run.climbDoneForDoll = stage.phase == 53 && stage.riseSpeed == 0.0f && stage.scrollSpeed == 0.0f;
+            }
+            if (!run.clearFrame && stage.clearState != 0) run.clearFrame = frame;
+            if (lastClear == 3 && stage.clearState == 4) {
+                run.bonusPaid = app->status->score - lastScore;
+                run.bonusDue = 10000u + app->status->coins * StageScreen::CoinValue(app->settings->GameLevel);
+            }
+            lastClear = stage.clearState;
+            lastScore = app->status->score;
+            if (frame % 500 == 0) run.digests.push_back(WorldDigest());
+            if (next != 0) {
+                run.next = next;
+                break;
+            }
+        }
+        app->screen.reset();
+        return run;
+    }
+};
+
+TEST_F(Stage1PlayTest, ThePilotFliesFromTheBannerToTheClearAndTwoRunsRepeat) {
+    constexpr int kCap = 40000;
+    const Playthrough first = Play(kCap);
+    ASSERT_TRUE(first.metWitch);
+    ASSERT_GT(first.dollFrame, 0) << "the Doll never came";
+    EXPECT_TRUE(first.climbDoneForDoll);
+    ASSERT_GT(first.clearFrame, first.dollFrame) << "the Doll was never beaten in " << first.frames << " frames";
+    EXPECT_EQ(first.bonusPaid, first.bonusDue);
+    EXPECT_GE(first.bonusPaid, 10000u);
+    EXPECT_EQ(first.next, 11);
+
+    const Playthrough second = Play(kCap);
+    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.dollFrame, first.dollFrame);
+    EXPECT_EQ(second.digests, first.digests);
+}
+
+}  // namespace
