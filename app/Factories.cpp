@@ -17,10 +17,12 @@
 #include "enemy/VectorBall.hpp"
 #include "screen/TitleScreen.hpp"
 #include "stage/Stage0Screen.hpp"
+#include "stage/Stage1Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(1, &CreateScreen<TitleScreen>);
     factory.Register(5, &CreateScreen<Stage0Screen>);
+    factory.Register(6, &CreateScreen<Stage1Screen>);
 }
 
 void RegisterEnemies(ObjectFactory& factory) {
