@@ -22,17 +22,7 @@ public:
     void DeathSequence() override {}
 };
 
-class Bomb : public HeroineFixture {
-protected:
-    void SetUp() override {
-        HeroineFixture::SetUp();
-        if (IsSkipped()) return;
-        StartHeroine();
-        FlyIn();
-        heroine->x = 100.0f;  // her centre at (145, 238)
-        heroine->y = 200.0f;
-    }
-};
+using Bomb = PlayingHeroineFixture;
 
 TEST_F(Bomb, StrikesEveryLivingEnemyObjectOnceOnThe37thUpdate) {
     testsupport::StillEnemy* weak = AddEnemy(300.0f, 100.0f, 100);
@@ -50,7 +40,7 @@ TEST_F(Bomb, StrikesEveryLivingEnemyObjectOnceOnThe37thUpdate) {
     ASSERT_EQ(Count<NivoraBom>(), 1);
     EXPECT_EQ(Draws(), 8);  // the cut-in's stripes
     EXPECT_EQ(Status().bombs, 2);
-    EXPECT_EQ(heroine->invincibleFrames, 179);
+    EXPECT_EQ(nivora->invincibleFrames, 179);
     testsupport::StillEnemy* late = AddEnemy(550.0f, 100.0f, 100);
 
     Frames(35);
@@ -122,7 +112,7 @@ protected:
 };
 
 TEST_F(TimeStop, StopsTheWorldForItsTicksButNotTheHeroineOrHerOption) {
-    heroine->AddOption();
+    nivora->AddOption();
     const float position[2] = {200.0f, 300.0f};
     const float velocity[2] = {13.0f, 0.0f};
     const auto shot = World().AddShared(new Blast(position, velocity, 5, 0.5f, 0.0f));
@@ -132,13 +122,13 @@ TEST_F(TimeStop, StopsTheWorldForItsTicksButNotTheHeroineOrHerOption) {
     const float shotX = shot->x;
     const float timerX = timer->portraitX;
     Feed(Right, 10);
-    const float x = heroine->x;
-    const float ballX = heroine->option.lock()->x;
+    const float x = nivora->x;
+    const float ballX = nivora->option.lock()->x;
     Frames(10);
     EXPECT_EQ(shot->x, shotX);
     EXPECT_EQ(timer->portraitX, timerX);  // only its ticks move it
-    EXPECT_GT(heroine->x, x);
-    EXPECT_NE(heroine->option.lock()->x, ballX);
+    EXPECT_GT(nivora->x, x);
+    EXPECT_NE(nivora->option.lock()->x, ballX);
 
     for (int tick = 1; tick < 240; ++tick) timer->Tick();
     EXPECT_TRUE(stage->timeStopped);

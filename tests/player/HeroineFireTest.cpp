@@ -14,19 +14,12 @@ namespace {
 
 using namespace input_bits;
 
-class HeroineFire : public HeroineFixture {
+class HeroineFire : public PlayingHeroineFixture {
 protected:
-    // Flies her in and parks her mid-field.
-    void Ready() {
-        StartHeroine();
-        FlyIn();
-        heroine->x = 100.0f;
-        heroine->y = 200.0f;
-    }
     template <class T>
     int InShots() const {
         int n = 0;
-        for (const auto& shot : heroine->shots->objects) n += dynamic_cast<const T*>(shot.get()) != nullptr;
+        for (const auto& shot : nivora->shots->objects) n += dynamic_cast<const T*>(shot.get()) != nullptr;
         return n;
     }
 };
@@ -41,7 +34,6 @@ class HeroineVolley : public HeroineFire, public testing::WithParamInterface<Vol
 
 TEST_P(HeroineVolley, FiresEveryThirdFrameUpToTheCapUntilShotsPassX700) {
     Status().shotLevel = GetParam().level;
-    Ready();
     Feed(Shot, 120);
     std::vector<int> volleyFrames;
     std::size_t most = 0;
@@ -49,7 +41,7 @@ TEST_P(HeroineVolley, FiresEveryThirdFrameUpToTheCapUntilShotsPassX700) {
     for (int frame = 1; frame <= 120; ++frame) {
         const std::uint32_t plays = Plays(&CommonResources::shotSe);
         Frame();
-        const std::size_t now = heroine->shots->objects.size();
+        const std::size_t now = nivora->shots->objects.size();
         if (Plays(&CommonResources::shotSe) != plays) {
             volleyFrames.push_back(frame);
             EXPECT_EQ(static_cast<int>(now - before), GetParam().perVolley) << "frame " << frame;
@@ -63,7 +55,7 @@ TEST_P(HeroineVolley, FiresEveryThirdFrameUpToTheCapUntilShotsPassX700) {
     for (int i = 0; i < capped; ++i) EXPECT_EQ(volleyFrames[static_cast<std::size_t>(i)], 3 * (i + 1));
     // Held at the cap until the first volley passes x 700: 13 px a frame from x 183.
     EXPECT_GT(volleyFrames[static_cast<std::size_t>(capped)], 40);
-    EXPECT_EQ(InShots<Blast>(), static_cast<int>(heroine->shots->objects.size()));
+    EXPECT_EQ(InShots<Blast>(), static_cast<int>(nivora->shots->objects.size()));
     EXPECT_EQ(Status().shotLevel, GetParam().level);
 }
 
@@ -72,11 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, HeroineVolley,
 
 TEST_F(HeroineFire, AVolleyLeavesFromHerPlaceByTheLevelsTable) {
     Status().shotLevel = 3;
-    Ready();
     Feed(Shot, 3);
     Frames(3);
-    ASSERT_EQ(heroine->shots->objects.size(), 6u);
-    const auto* second = dynamic_cast<const Blast*>(std::next(heroine->shots->objects.begin())->get());
+    ASSERT_EQ(nivora->shots->objects.size(), 6u);
+    const auto* second = dynamic_cast<const Blast*>(std::next(nivora->shots->objects.begin())->get());
     ASSERT_NE(second, nullptr);
     // (70, 72) from her, one step of (13, 2) flown already.
     EXPECT_EQ(second->x, 100.0f + 70.0f + 13.0f);
@@ -87,22 +78,21 @@ TEST_F(HeroineFire, AVolleyLeavesFromHerPlaceByTheLevelsTable) {
 }
 
 TEST_F(HeroineFire, RapidModeIsSlowAndPaysManaWhileTheOptionFiresWhatever) {
-    Ready();
-    heroine->AddOption();
-    heroine->AddOption();  // one option at most
+    nivora->AddOption();
+    nivora->AddOption();  // one option at most
     EXPECT_EQ(Count<FazBall>(), 1);
     Status().mana.Set(50.0f);
     Feed(Shot | Sub | Right, 14);
-    float x = heroine->x;
+    float x = nivora->x;
     Frames(14);
     for (int i = 0; i < 14; ++i) x += 1.33333f;
-    EXPECT_EQ(heroine->x, x);
-    EXPECT_EQ(heroine->shotMode, 1);
-    EXPECT_EQ(heroine->subAction, 0);  // Sub with Shot from the start: no sight
+    EXPECT_EQ(nivora->x, x);
+    EXPECT_EQ(nivora->shotMode, 1);
+    EXPECT_EQ(nivora->subAction, 0);  // Sub with Shot from the start: no sight
     EXPECT_EQ(InShots<RapidShot>(), 7 * 4);  // a rapid volley every second frame
     EXPECT_NEAR(Mana(), 50.0f - 14 * (0.15f - 0.035f), 1e-3f);
 
-    const int inShots = static_cast<int>(heroine->shots->objects.size());
+    const int inShots = static_cast<int>(nivora->shots->objects.size());
     const std::uint32_t plays = Plays(&CommonResources::shotSe);
     Feed(Shot | Sub, 21);
     std::vector<int> optionShots;
@@ -113,15 +103,14 @@ TEST_F(HeroineFire, RapidModeIsSlowAndPaysManaWhileTheOptionFiresWhatever) {
         if (Count<RapidShot>() > before) optionShots.push_back(frame);
     }
     EXPECT_EQ(Plays(&CommonResources::shotSe), plays);
-    EXPECT_LE(static_cast<int>(heroine->shots->objects.size()), inShots);
+    EXPECT_LE(static_cast<int>(nivora->shots->objects.size()), inShots);
     ASSERT_EQ(optionShots.size(), 3u);
     EXPECT_EQ(optionShots[1] - optionShots[0], 7);
     EXPECT_EQ(optionShots[2] - optionShots[1], 7);
 }
 
 TEST_F(HeroineFire, TheOptionFollowsAndShootsEverySeventhFrameIntoTheWorld) {
-    Ready();
-    heroine->AddOption();
+    nivora->AddOption();
     Feed(Shot, 29);
     std::vector<int> shotFrames;
     for (int frame = 1; frame <= 29; ++frame) {
@@ -131,8 +120,8 @@ TEST_F(HeroineFire, TheOptionFollowsAndShootsEverySeventhFrameIntoTheWorld) {
     }
     ASSERT_EQ(shotFrames.size(), 4u);
     for (std::size_t i = 1; i < shotFrames.size(); ++i) EXPECT_EQ(shotFrames[i] - shotFrames[i - 1], 7);
-    const FazBall* ball = heroine->option.lock().get();
-    EXPECT_LT(ball->x, heroine->x);
+    const FazBall* ball = nivora->option.lock().get();
+    EXPECT_LT(ball->x, nivora->x);
     EXPECT_GT(ball->x, -100.0f);
 }
 
@@ -146,7 +135,6 @@ class HeroineRefill : public HeroineFire, public testing::WithParamInterface<Ref
 
 TEST_P(HeroineRefill, RefillsByGameLevelAndShot) {
     Settings().GameLevel = GetParam().gameLevel;
-    Ready();
     Status().mana.Set(50.0f);
     Feed(GetParam().input, 1);
     Frame();
@@ -160,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(Table, HeroineRefill,
                                          RefillCase{3, Shot, 0.025f}));
 
 TEST_F(HeroineFire, BomHeldReleasesABombAndTheNextExactly180FramesLater) {
-    Ready();
     EXPECT_EQ(Status().bombs, 3);
     Feed(Bom, 400);
     std::vector<int> releases;
@@ -171,7 +158,7 @@ TEST_F(HeroineFire, BomHeldReleasesABombAndTheNextExactly180FramesLater) {
     }
     EXPECT_EQ(releases, (std::vector<int>{1, 181, 361}));
     EXPECT_EQ(Status().bombs, 0);
-    EXPECT_EQ(heroine->invincibleFrames, 180 - 40);
+    EXPECT_EQ(nivora->invincibleFrames, 180 - 40);
 }
 
 }  // namespace

@@ -13,16 +13,16 @@ class HeroineFlight : public HeroineFixture {};
 
 TEST_F(HeroineFlight, EntersInThirtyFourFramesReadingNoInput) {
     StartHeroine({Right, Right});
-    EXPECT_EQ(heroine->x, -100.0f);
+    EXPECT_EQ(nivora->x, -100.0f);
     int frames = 0;
-    while (heroine->entering && frames < 100) {
+    while (nivora->entering && frames < 100) {
         Frame();
         ++frames;
     }
     EXPECT_EQ(frames, 34);
-    EXPECT_FLOAT_EQ(heroine->x, 16.1201973f);
-    EXPECT_EQ(heroine->y, 200.0f);
-    EXPECT_EQ(heroine->vx, 0.0f);
+    EXPECT_FLOAT_EQ(nivora->x, 16.1201973f);
+    EXPECT_EQ(nivora->y, 200.0f);
+    EXPECT_EQ(nivora->vx, 0.0f);
     EXPECT_EQ(app->input->ReadPosition(), 0);  // the script waits for her first controlled frame
     Frame();
     EXPECT_EQ(app->input->ReadPosition(), 1);
@@ -31,33 +31,33 @@ TEST_F(HeroineFlight, EntersInThirtyFourFramesReadingNoInput) {
 TEST_F(HeroineFlight, MovesInsideTheFieldsBox) {
     StartHeroine();
     FlyIn();
-    const float x0 = heroine->x;
+    const float x0 = nivora->x;
     Feed(Right, 200);
     Frame();
-    EXPECT_FLOAT_EQ(heroine->x - x0, 3.666667f);
+    EXPECT_FLOAT_EQ(nivora->x - x0, 3.666667f);
     Frames(199);
-    EXPECT_EQ(heroine->x, 556.0f);
-    EXPECT_EQ(heroine->y, 200.0f);
+    EXPECT_EQ(nivora->x, 556.0f);
+    EXPECT_EQ(nivora->y, 200.0f);
 
     Feed(Up | Left, 1);
-    const float x1 = heroine->x, y1 = heroine->y;
+    const float x1 = nivora->x, y1 = nivora->y;
     Frame();
-    EXPECT_EQ(heroine->x, x1 - 3.1900003f);
-    EXPECT_EQ(heroine->y, y1 - 3.1900003f);
+    EXPECT_EQ(nivora->x, x1 - 3.1900003f);
+    EXPECT_EQ(nivora->y, y1 - 3.1900003f);
 
     // Down and right together with up and left: up and left win.
     Feed(Up | Down | Left | Right, 1);
     Frame();
-    EXPECT_LT(heroine->x, x1 - 6.0f);
-    EXPECT_LT(heroine->y, y1 - 6.0f);
+    EXPECT_LT(nivora->x, x1 - 6.0f);
+    EXPECT_LT(nivora->y, y1 - 6.0f);
 
     Feed(Up | Left, 300);
     Frames(300);
-    EXPECT_EQ(heroine->x, -10.0f);
-    EXPECT_EQ(heroine->y, -5.0f);
+    EXPECT_EQ(nivora->x, -10.0f);
+    EXPECT_EQ(nivora->y, -5.0f);
     Feed(Down, 300);
     Frames(300);
-    EXPECT_EQ(heroine->y, 416.0f);
+    EXPECT_EQ(nivora->y, 416.0f);
 }
 
 struct DashCase {
@@ -72,13 +72,13 @@ class HeroineDash : public HeroineFlight, public testing::WithParamInterface<Das
 TEST_P(HeroineDash, DashesByTheBoostTable) {
     StartHeroine();
     FlyIn();
-    heroine->x = 300.0f;
-    heroine->y = 240.0f;
+    nivora->x = 300.0f;
+    nivora->y = 240.0f;
     Feed(GetParam().presses);
     Frames(60);
-    EXPECT_NEAR(heroine->x - 300.0f, GetParam().dx, 0.01f);
-    EXPECT_NEAR(heroine->y - 240.0f, GetParam().dy, 0.01f);
-    EXPECT_EQ(heroine->boostSpeed, 0.0f);
+    EXPECT_NEAR(nivora->x - 300.0f, GetParam().dx, 0.01f);
+    EXPECT_NEAR(nivora->y - 240.0f, GetParam().dy, 0.01f);
+    EXPECT_EQ(nivora->boostSpeed, 0.0f);
 }
 
 // A dash covers 5 + 4.9 + ... + 0.1 = 127.5 px; a step is 3.666667 px, 3.19 on each axis aslant.
@@ -104,23 +104,23 @@ TEST_P(HeroineRepress, TakesAFreshPressOnceTheSpeedIsDownToOne) {
     const int pressFrame = GetParam();
     StartHeroine();
     FlyIn();
-    heroine->x = 300.0f;
+    nivora->x = 300.0f;
     std::vector<std::uint8_t> script(static_cast<std::size_t>(pressFrame), 0);
     script.front() = Boost;
     script.back() = Boost;
     Feed(script);
     Frames(40);
-    EXPECT_GT(heroine->boostSpeed, 1.0f);
-    EXPECT_NEAR(heroine->boostSpeed, 1.0000026f, 1e-7f);
+    EXPECT_GT(nivora->boostSpeed, 1.0f);
+    EXPECT_NEAR(nivora->boostSpeed, 1.0000026f, 1e-7f);
     Frames(pressFrame - 40);
     if (pressFrame == 41) {
-        EXPECT_LT(heroine->boostSpeed, 1.0f);
+        EXPECT_LT(nivora->boostSpeed, 1.0f);
         Frames(9);
-        EXPECT_GT(heroine->boostSpeed, 0.0f);  // frame 50
+        EXPECT_GT(nivora->boostSpeed, 0.0f);  // frame 50
         Frame();
-        EXPECT_EQ(heroine->boostSpeed, 0.0f);
+        EXPECT_EQ(nivora->boostSpeed, 0.0f);
     } else {
-        EXPECT_FLOAT_EQ(heroine->boostSpeed, 4.9f);
+        EXPECT_FLOAT_EQ(nivora->boostSpeed, 4.9f);
     }
 }
 
@@ -148,25 +148,25 @@ TEST_F(HeroineFlight, RestsUntilStartedAndFreezesWhileTheContinuePromptIsUp) {
     StartHeroine();
     Status().lives = -1;
     Frames(5);
-    EXPECT_EQ(heroine->x, -100.0f);
-    EXPECT_TRUE(heroine->entering);
+    EXPECT_EQ(nivora->x, -100.0f);
+    EXPECT_TRUE(nivora->entering);
 }
 
 TEST_F(HeroineFlight, TheClearSequenceSteersHer) {
     StartHeroine();
-    heroine->x = 300.0f;
-    heroine->y = 100.0f;
-    heroine->SteerToward(100.0f, 200.0f, 120.0f);
-    EXPECT_FLOAT_EQ(heroine->vx, -200.0f * 120.0f * 0.01666f);
-    EXPECT_FLOAT_EQ(heroine->vy, 100.0f * 120.0f * 0.01666f);
-    heroine->FlyOffRight();
-    EXPECT_EQ(heroine->vx, 700.0f);
-    heroine->x = 900.0f;
-    heroine->FlyOffRight();
-    EXPECT_FLOAT_EQ(heroine->vx, 380.0f * 0.99959993f);
-    heroine->ResetVelocityX();
-    EXPECT_EQ(heroine->vx, 0.0f);
-    EXPECT_FLOAT_EQ(heroine->AngleFrom(heroine->x + 45.0f - 10.0f, heroine->y + 38.0f), 0.0f);
+    nivora->x = 300.0f;
+    nivora->y = 100.0f;
+    nivora->SteerToward(100.0f, 200.0f, 120.0f);
+    EXPECT_FLOAT_EQ(nivora->vx, -200.0f * 120.0f * 0.01666f);
+    EXPECT_FLOAT_EQ(nivora->vy, 100.0f * 120.0f * 0.01666f);
+    nivora->FlyOffRight();
+    EXPECT_EQ(nivora->vx, 700.0f);
+    nivora->x = 900.0f;
+    nivora->FlyOffRight();
+    EXPECT_FLOAT_EQ(nivora->vx, 380.0f * 0.99959993f);
+    nivora->ResetVelocityX();
+    EXPECT_EQ(nivora->vx, 0.0f);
+    EXPECT_FLOAT_EQ(nivora->AngleFrom(nivora->x + 45.0f - 10.0f, nivora->y + 38.0f), 0.0f);
 }
 
 TEST_F(HeroineFlight, TheDestructorLetsGoOfTheCurrentHeroine) {
@@ -179,7 +179,7 @@ TEST_F(HeroineFlight, TheDestructorLetsGoOfTheCurrentHeroine) {
     {
         PlayerNivora preview;  // another heroine going leaves the current one alone
     }
-    EXPECT_EQ(currentPlayer, heroine.get());
+    EXPECT_EQ(currentPlayer, nivora.get());
 }
 
 }  // namespace

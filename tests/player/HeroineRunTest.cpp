@@ -38,7 +38,7 @@ protected:
     // A fresh stage over the same field, then `frames` frames from her first.
     RunRecord Play(bool bench, const std::vector<std::uint8_t>& script, int frames) {
         currentPlayer = nullptr;
-        heroine.reset();
+        nivora.reset();
         World().Clear();
         Status().Reset();
         Status().shotLevel = 2;
@@ -55,7 +55,7 @@ protected:
 
         StartHeroine();
         if (bench) app->input->SetSource(InputSource::Bench);
-        heroine->AddOption();
+        nivora->AddOption();
         Feed(script);
 
         RunRecord run;
@@ -68,7 +68,7 @@ protected:
             run.bombs += std::max(Count<NivoraBom>() - bombs, 0);
             run.powerDropped = run.powerDropped || Count<ItemPower>() > 0;
             run.optionDropped = run.optionDropped || Count<ItemOption>() > 0;
-            run.missed = run.missed || heroine->falling;
+            run.missed = run.missed || nivora->falling;
             if (bench) {
                 EXPECT_EQ(Mana(), 100.0f) << "frame " << frame;
             }
@@ -105,7 +105,7 @@ TEST_F(HeroineRun, AScriptedRunWithAMissRepeatsExactly) {
     EXPECT_TRUE(first.optionDropped);
     EXPECT_EQ(first.livesLost, 1);
     EXPECT_GT(first.enemiesDown, 0);
-    EXPECT_FALSE(heroine->entering || heroine->falling);  // back in play
+    EXPECT_FALSE(nivora->entering || nivora->falling);  // back in play
 
     const RunRecord second = Play(false, Script(), 700);
     EXPECT_EQ(first.digests, second.digests);

@@ -10,16 +10,8 @@ namespace {
 
 using namespace input_bits;
 
-class LockOn : public HeroineFixture {
+class LockOn : public PlayingHeroineFixture {
 protected:
-    void SetUp() override {
-        HeroineFixture::SetUp();
-        if (IsSkipped()) return;
-        StartHeroine();
-        FlyIn();
-        heroine->x = 100.0f;  // the sight's centre at (445, 238)
-        heroine->y = 200.0f;
-    }
     // Shows the sight and grows it for `growFrames` frames with Shot.
     void ShowSight(int growFrames) {
         Feed(Sub, 1);
@@ -47,9 +39,9 @@ TEST_P(LockRadius, LocksJustInsideTheRadiusNotOnIt) {
     testsupport::StillEnemy* inside = AddEnemy(445.0f - radius + 0.25f, 238.0f);
     AddEnemy(445.0f - radius, 238.0f);  // on the edge
     ShowSight(GetParam().growFrames);
-    ASSERT_EQ(heroine->sightScale, GetParam().scale);
-    ASSERT_EQ(heroine->lockTable.size(), 1u);
-    EXPECT_EQ(heroine->lockTable.begin()->second.lock()->GetTarget().lock().get(), inside);
+    ASSERT_EQ(nivora->sightScale, GetParam().scale);
+    ASSERT_EQ(nivora->lockTable.size(), 1u);
+    EXPECT_EQ(nivora->lockTable.begin()->second.lock()->GetTarget().lock().get(), inside);
 }
 
 // Grown by a net 0.2 a frame in float: 1.4, 1.5999999, ... up to 4.
@@ -58,20 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Scales, LockRadius,
 
 TEST_F(LockOn, TheRadiusAtOnePointSixFallsShortOf192) {
     ShowSight(2);
-    EXPECT_EQ(120.0f * heroine->sightScale, 191.999985f);
-    EXPECT_LT(120.0f * heroine->sightScale, 192.0f);
+    EXPECT_EQ(120.0f * nivora->sightScale, 191.999985f);
+    EXPECT_LT(120.0f * nivora->sightScale, 192.0f);
 }
 
 TEST_F(LockOn, LocksNothingNewBelow2Point5ManaAndMarksEachEnemyOnce) {
     AddEnemy(445.0f, 238.0f);
     Status().mana.Set(2.4f);
     ShowSight(0);
-    EXPECT_TRUE(heroine->lockTable.empty());
+    EXPECT_TRUE(nivora->lockTable.empty());
 
     Status().mana.Set(50.0f);
     Feed(Sub, 10);
     Frames(10);
-    EXPECT_EQ(heroine->lockTable.size(), 1u);
+    EXPECT_EQ(nivora->lockTable.size(), 1u);
     EXPECT_EQ(Count<LockObject>(), 1);
     const LockObject* marker = All<LockObject>().front();
     EXPECT_EQ(marker->x, 445.0f);
@@ -85,7 +77,7 @@ TEST_F(LockOn, TheReleaseFiresAtEveryMarkerWhateverTheManaWithOneRaySound) {
     testsupport::StillEnemy* b = AddEnemy(400.0f, 200.0f);
     testsupport::StillEnemy* c = AddEnemy(480.0f, 270.0f);
     ShowSight(0);
-    ASSERT_EQ(heroine->lockTable.size(), 3u);
+    ASSERT_EQ(nivora->lockTable.size(), 3u);
     Status().mana.Set(5.0f);
     Feed(0, 1);
     Frame();
@@ -97,23 +89,23 @@ TEST_F(LockOn, TheReleaseFiresAtEveryMarkerWhateverTheManaWithOneRaySound) {
     const HLaser* laser = All<HLaser>().front();
     EXPECT_EQ(laser->damage, 250);
     Frame();
-    EXPECT_TRUE(heroine->lockTable.empty());
+    EXPECT_TRUE(nivora->lockTable.empty());
 }
 
 TEST_F(LockOn, ReleasingWithoutMarkersIsSilentAndResetsTheSight) {
     Feed(Sub | Right | Up, 5);
     Frames(5);
-    EXPECT_EQ(heroine->sightX, 315.0f);
-    EXPECT_EQ(heroine->sightY, -15.0f);
+    EXPECT_EQ(nivora->sightX, 315.0f);
+    EXPECT_EQ(nivora->sightY, -15.0f);
     Feed(Sub | Left | Down, 100);
     Frames(100);
-    EXPECT_EQ(heroine->sightX, 250.0f);
-    EXPECT_EQ(heroine->sightY, 50.0f);
+    EXPECT_EQ(nivora->sightX, 250.0f);
+    EXPECT_EQ(nivora->sightY, 50.0f);
     Feed(0, 1);
     Frame();
-    EXPECT_EQ(heroine->subAction, 0);
-    EXPECT_EQ(heroine->sightX, 300.0f);
-    EXPECT_EQ(heroine->sightY, 0.0f);
+    EXPECT_EQ(nivora->subAction, 0);
+    EXPECT_EQ(nivora->sightX, 300.0f);
+    EXPECT_EQ(nivora->sightY, 0.0f);
     EXPECT_EQ(Plays(&CommonResources::raySe), 0u);
     EXPECT_EQ(Count<HLaser>(), 0);
 }
@@ -121,43 +113,43 @@ TEST_F(LockOn, ReleasingWithoutMarkersIsSilentAndResetsTheSight) {
 TEST_F(LockOn, SubWithShotFromTheStartIsRapidAndShotLaterGrowsTheSight) {
     Feed(Sub | Shot, 1);
     Frame();
-    EXPECT_EQ(heroine->subAction, 0);
-    EXPECT_EQ(heroine->shotMode, 1);
+    EXPECT_EQ(nivora->subAction, 0);
+    EXPECT_EQ(nivora->shotMode, 1);
     Feed(0, 1);
     Feed(Sub, 1);
     Frames(2);
     const float mana = Mana();
     Feed(Sub | Shot, 1);
     Frame();
-    EXPECT_EQ(heroine->subAction, 1);
-    EXPECT_EQ(heroine->sightScale, 1.4f);
+    EXPECT_EQ(nivora->subAction, 1);
+    EXPECT_EQ(nivora->sightScale, 1.4f);
     EXPECT_EQ(Mana(), mana - 0.15f + 0.035f);
-    EXPECT_EQ(heroine->shots->objects.size(), 0u);  // the sight grows instead of firing
+    EXPECT_EQ(nivora->shots->objects.size(), 0u);  // the sight grows instead of firing
     // Released with Shot still held: the lasers go and the main fire goes on in the same frame.
     Feed(Shot, 1);
     Frame();
-    EXPECT_EQ(heroine->subAction, 0);
-    EXPECT_EQ(heroine->shotMode, 0);
-    EXPECT_EQ(heroine->shots->objects.size(), 4u);
+    EXPECT_EQ(nivora->subAction, 0);
+    EXPECT_EQ(nivora->shotMode, 0);
+    EXPECT_EQ(nivora->shots->objects.size(), 4u);
 }
 
 TEST_F(LockOn, TheSightTurnsWhereItIsDrawn) {
     Feed(Sub, 3);
     Frames(3);
-    EXPECT_EQ(heroine->sightAngle, -0.05f - 0.05f - 0.05f);
+    EXPECT_EQ(nivora->sightAngle, -0.05f - 0.05f - 0.05f);
 }
 
 TEST_F(LockOn, ANewEnemyIsMarkedAtOnceWhereAnOldOneJustWas) {
     testsupport::StillEnemy* old = AddEnemy(445.0f, 238.0f);
     Feed(Sub, 10);
     Frame();
-    ASSERT_EQ(heroine->lockTable.size(), 1u);
+    ASSERT_EQ(nivora->lockTable.size(), 1u);
     old->Kill();
     Frame();  // the old enemy goes, and its marker with it
     testsupport::StillEnemy* fresh = AddEnemy(445.0f, 238.0f);  // very likely at the old one's address
     Frame();
     bool marked = false;
-    for (const auto& entry : heroine->lockTable) {
+    for (const auto& entry : nivora->lockTable) {
         const auto marker = entry.second.lock();
         marked = marked || (marker && marker->GetTarget().lock().get() == fresh);
     }
@@ -167,9 +159,9 @@ TEST_F(LockOn, ANewEnemyIsMarkedAtOnceWhereAnOldOneJustWas) {
 TEST_F(LockOn, AMissHidesTheSightAndKeepsTheMarkersForTheNextRelease) {
     AddEnemy(445.0f, 238.0f);
     ShowSight(0);
-    heroine->Miss();
-    EXPECT_EQ(heroine->subAction, 0);
-    EXPECT_EQ(heroine->lockTable.size(), 1u);
+    nivora->Miss();
+    EXPECT_EQ(nivora->subAction, 0);
+    EXPECT_EQ(nivora->lockTable.size(), 1u);
     EXPECT_EQ(Count<HLaser>(), 0);
 }
 

@@ -11,17 +11,7 @@
 
 namespace {
 
-class Miss : public HeroineFixture {
-protected:
-    void SetUp() override {
-        HeroineFixture::SetUp();
-        if (IsSkipped()) return;
-        StartHeroine();
-        FlyIn();
-        heroine->x = 100.0f;
-        heroine->y = 200.0f;
-    }
-};
+using Miss = PlayingHeroineFixture;
 
 struct DropCase {
     std::int32_t level;
@@ -36,13 +26,13 @@ TEST_P(MissDrops, DropsPowerAndOptionAndUpTo1000Coins) {
     const DropCase& c = GetParam();
     Status().shotLevel = c.level;
     Status().coins = c.coins;
-    if (c.option) heroine->AddOption();
-    const boost::weak_ptr<FazBall> option = heroine->option;
+    if (c.option) nivora->AddOption();
+    const boost::weak_ptr<FazBall> option = nivora->option;
     MarkDraws();
     SeededRandom expected(GameRandom::State());
-    heroine->Miss();
-    EXPECT_TRUE(heroine->falling);
-    EXPECT_EQ(heroine->invincibleFrames, 180);
+    nivora->Miss();
+    EXPECT_TRUE(nivora->falling);
+    EXPECT_EQ(nivora->invincibleFrames, 180);
     EXPECT_EQ(Count<ItemPower>(), c.level > 1 ? 1 : 0);
     EXPECT_EQ(Count<ItemOption>(), c.option ? 1 : 0);
     EXPECT_EQ(Draws(), (c.level > 1 ? 1 : 0) + (c.option ? 1 : 0));
@@ -88,15 +78,15 @@ struct RefusalCase {
 class MissRefusal : public Miss, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(MissRefusal, DoesNothing) {
-    GetParam().arrange(*heroine);
-    const bool falling = heroine->falling;
-    const std::int32_t invincible = heroine->invincibleFrames;
+    GetParam().arrange(*nivora);
+    const bool falling = nivora->falling;
+    const std::int32_t invincible = nivora->invincibleFrames;
     Status().coins = 50;
     Status().shotLevel = 2;
     MarkDraws();
-    heroine->Miss();
-    EXPECT_EQ(heroine->falling, falling);
-    EXPECT_EQ(heroine->invincibleFrames, invincible);
+    nivora->Miss();
+    EXPECT_EQ(nivora->falling, falling);
+    EXPECT_EQ(nivora->invincibleFrames, invincible);
     EXPECT_EQ(Status().coins, 50u);
     EXPECT_EQ(Status().shotLevel, 2);
     EXPECT_EQ(Draws(), 0);
@@ -116,50 +106,50 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Miss, FallsFor27FramesThenFliesInAgainWithOneLifeLess) {
     const std::int32_t lives = Status().lives;
     ASSERT_GT(lives, 0);
-    heroine->Miss();
+    nivora->Miss();
     int frames = 0;
-    float lastY = heroine->y;
-    while (heroine->falling && frames < 100) {
+    float lastY = nivora->y;
+    while (nivora->falling && frames < 100) {
         Frame();
         ++frames;
-        if (heroine->falling) {
-            EXPECT_GT(heroine->y, lastY);
-            lastY = heroine->y;
+        if (nivora->falling) {
+            EXPECT_GT(nivora->y, lastY);
+            lastY = nivora->y;
         }
     }
     EXPECT_EQ(frames, 27);
     EXPECT_EQ(Status().lives, lives - 1);
-    EXPECT_TRUE(heroine->entering);
-    EXPECT_EQ(heroine->x, -100.0f);
+    EXPECT_TRUE(nivora->entering);
+    EXPECT_EQ(nivora->x, -100.0f);
     EXPECT_EQ(stage->continues, 0);
     const std::int32_t read = app->input->ReadPosition();
     FlyIn();
     EXPECT_EQ(app->input->ReadPosition(), read);  // no Control while she falls or flies in
-    EXPECT_EQ(heroine->invincibleFrames, 180 - 27 - 34);
+    EXPECT_EQ(nivora->invincibleFrames, 180 - 27 - 34);
 }
 
 TEST_F(Miss, TheLastFallOpensTheContinuePromptOnceAndFreezesHer) {
     Status().lives = 0;
-    heroine->Miss();
+    nivora->Miss();
     Frames(27);
     EXPECT_EQ(Status().lives, -1);
     EXPECT_EQ(stage->continues, 1);
     Frames(50);
     EXPECT_EQ(stage->continues, 1);
-    EXPECT_EQ(heroine->x, -100.0f);
-    EXPECT_EQ(heroine->y, 200.0f);
+    EXPECT_EQ(nivora->x, -100.0f);
+    EXPECT_EQ(nivora->y, 200.0f);
 }
 
 TEST_F(Miss, TheLastFallOnAScreenThatIsNoStageOpensNothing) {
     app->screen.reset();  // which empties the world: she is brought in again
-    World().AddExisting(heroine);
-    heroine->Start();
+    World().AddExisting(nivora);
+    nivora->Start();
     FlyIn();
     Status().lives = 0;
-    heroine->Miss();
+    nivora->Miss();
     Frames(27);
     EXPECT_EQ(Status().lives, -1);
-    EXPECT_EQ(heroine->x, -100.0f);
+    EXPECT_EQ(nivora->x, -100.0f);
 }
 
 }  // namespace

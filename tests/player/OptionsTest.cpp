@@ -12,17 +12,13 @@ namespace {
 
 using namespace input_bits;
 
-class Options : public HeroineFixture {
+class Options : public PlayingHeroineFixture {
 protected:
     void SetUp() override {
-        HeroineFixture::SetUp();
-        if (IsSkipped()) return;
-        StartHeroine();
-        FlyIn();
-        heroine->x = 200.0f;
-        heroine->y = 200.0f;
-        heroine->AddOption();
-        ball = heroine->option.lock();
+        PlayingHeroineFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        nivora->AddOption();
+        ball = nivora->option.lock();
     }
     boost::shared_ptr<FazBall> ball;
 };
@@ -42,8 +38,8 @@ TEST_F(Options, FollowsAtTheOffsetHerUpAndDownSet) {
     ball->y = 0.0f;
     Feed(0, 1);
     Frame();
-    EXPECT_EQ(ball->x, (heroine->x - 14.0f) * 0.04f);
-    EXPECT_EQ(ball->y, (heroine->y - 22.0f) * 0.04f);
+    EXPECT_EQ(ball->x, (nivora->x - 14.0f) * 0.04f);
+    EXPECT_EQ(ball->y, (nivora->y - 22.0f) * 0.04f);
 }
 
 TEST_F(Options, HugsHerAfterARapidShotUntilSheNextMovesUpOrDown) {

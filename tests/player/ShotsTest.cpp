@@ -12,14 +12,8 @@
 
 namespace {
 
-class Shots : public HeroineFixture {
+class Shots : public PlayingHeroineFixture {
 protected:
-    void SetUp() override {
-        HeroineFixture::SetUp();
-        if (IsSkipped()) return;
-        StartHeroine();
-        FlyIn();
-    }
     // Kept by the test as well, so that it can be looked at once it is gone from the world.
     boost::shared_ptr<Blast> FireBlast(float x, float y, float vx, float vy, float size = 1.0f) {
         const float position[2] = {x, y};
