@@ -42,7 +42,8 @@ protected:
         keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
         ASSERT_NE(device, nullptr);
         ASSERT_NE(keys, nullptr);
-        app->graphics->BeginScene();  // draws land in device->strips
+        app->graphics->waitMode = WaitMode::NoWait;  // frames run as fast as they can
+        app->graphics->BeginScene();                 // draws land in device->strips
     }
 
     void TearDown() override {
