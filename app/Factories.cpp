@@ -15,6 +15,7 @@
 #include "enemy/EnemyRedRabit3.hpp"
 #include "enemy/SealBoll.hpp"
 #include "enemy/VectorBall.hpp"
+#include "screen/CharaSelectScreen.hpp"
 #include "screen/S_SelScreen.hpp"
 #include "screen/TitleScreen.hpp"
 #include "stage/Stage0Screen.hpp"
@@ -23,6 +24,7 @@
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(1, &CreateScreen<TitleScreen>);
     factory.Register(2, &CreateScreen<S_SelScreen>);
+    factory.Register(4, &CreateScreen<CharaSelectScreen>);
     factory.Register(5, &CreateScreen<Stage0Screen>);
     factory.Register(6, &CreateScreen<Stage1Screen>);
 }
