@@ -16,12 +16,12 @@
 #include "enemy/SealBoll.hpp"
 #include "enemy/VectorBall.hpp"
 #include "screen/CharaSelectScreen.hpp"
-#include "screen/S_SelScreen.hpp"
 #include "screen/EndScreen.hpp"
 #include "screen/GameoverScreen.hpp"
 #include "screen/MusicModeScreen.hpp"
 #include "screen/NameEntryScreen.hpp"
 #include "screen/NextScreen.hpp"
+#include "screen/S_SelScreen.hpp"
 #include "screen/TitleScreen.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/Stage1Screen.hpp"
@@ -29,8 +29,8 @@
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(1, &CreateScreen<TitleScreen>);
     factory.Register(2, &CreateScreen<S_SelScreen>);
-    factory.Register(4, &CreateScreen<CharaSelectScreen>);
     factory.Register(3, &CreateScreen<MusicModeScreen>);
+    factory.Register(4, &CreateScreen<CharaSelectScreen>);
     factory.Register(5, &CreateScreen<Stage0Screen>);
     factory.Register(6, &CreateScreen<Stage1Screen>);
     factory.Register(11, &CreateScreen<NextScreen>);
