@@ -1,10 +1,15 @@
 // The attract demo's conditions: set when a demo starts, the player's own back when it ends.
 #include "core/GameData.hpp"
+#include "object/WorldDigest.hpp"
 #include "tests/screen/ScreenFixture.hpp"
+#include "tools/demorec/DemoRecorder.hpp"
+#include "tools/demorec/Pilots.hpp"
 
 #include <boost/format.hpp>
 
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,6 +88,37 @@ TEST_F(AttractDemoTest, TheTitleCyclesTheDemosAndAStageNotBuiltYetOpensTheTitle)
         int lines = 0;
         for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
         EXPECT_EQ(lines, app->screenFactory.IsRegistered(id) ? 0 : 1) << id;
+    }
+}
+
+// Every stage with a demo: a recording here gives the build's file, twice the same bytes, which
+// are what the play read (fewer than 2700: frames without control read none). Replaying the file
+// gives the recording's digest every 100 frames, also after the player has set other values,
+// and those values are back afterwards.
+TEST_F(AttractDemoTest, EveryDemoReplaysItsRecordingFrameForFrame) {
+    const auto every100 = [](std::vector<std::uint64_t>& digests) {
+        return [&digests](int frame) {
+            if (frame % 100 == 0) digests.push_back(WorldDigest());
+        };
+    };
+    for (const demorec::DemoStage& demo : demorec::kDemoStages) {
+        SCOPED_TRACE(demo.stage);
+        ASSERT_TRUE(app->screenFactory.IsRegistered(demorec::kFirstStageScreen + demo.stage));
+        std::vector<std::uint64_t> recorded;
+        const std::vector<std::uint8_t> bytes = demorec::Record(*app, demo.stage, demo.pilot(), every100(recorded));
+        EXPECT_EQ(demorec::Record(*app, demo.stage, demo.pilot()), bytes);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_LT(bytes.size(), 2700u);
+        const std::string file = dir.Read((boost::format("map/stage%d.demo") % demo.stage).str());
+        EXPECT_EQ(std::vector<std::uint8_t>(file.begin(), file.end()), bytes);
+
+        SetValues(kPlayers);
+        std::vector<std::uint64_t> replayed;
+        demorec::Replay(*app, demo.stage, every100(replayed));
+        EXPECT_EQ(replayed, recorded);
+        EXPECT_EQ(app->input->ReadPosition(), static_cast<std::int32_t>(bytes.size()));
+        EXPECT_EQ(Values(), kPlayers);
+        ExpectDemoMode(false);
     }
 }
 
