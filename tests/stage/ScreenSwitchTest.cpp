@@ -34,7 +34,7 @@ TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
         theApp = &app;
         ASSERT_TRUE(app.Init());
         app.screenFactory.Register(94, &CreateScreen<AskingScreen>);
-        for (const int id : {12, 12, 15}) {
+        for (const int id : {14, 14, 99}) {  // ids no screen of the game has
             app.screen.reset();
             app.screen.reset(app.screenFactory.CreateObject(94));
             askedFor = id;
@@ -42,8 +42,8 @@ TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
             EXPECT_NE(dynamic_cast<TitleScreen*>(app.screen.get()), nullptr) << id;
         }
         const std::string log = dir.Read("log.txt");
-        EXPECT_EQ(Occurrences(log, "unknown screen id 12: the title opens\n"), 1) << log;
-        EXPECT_EQ(Occurrences(log, "unknown screen id 15: the title opens\n"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "unknown screen id 14: the title opens\n"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "unknown screen id 99: the title opens\n"), 1) << log;
         theApp = nullptr;
     }
     SetSettingsPath({});
