@@ -203,21 +203,25 @@ TEST_F(CharaSelectTest, OnceSettledTheChosenHeroinesPortraitIsInFront) {
     // The ring lists Nivora, Queenty, Xlala; the run numbers them Nivora 0, Xlala 1, Queenty 2.
     const struct {
         int rightChanges;
-        std::size_t front;
-    } cases[] = {{0, 0}, {1, 2}, {2, 1}};
+        Image CharaSelectScreen::*portrait;
+    } cases[] = {{0, &CharaSelectScreen::nivoraPortrait},
+                 {1, &CharaSelectScreen::xlalaPortrait},
+                 {2, &CharaSelectScreen::queentyPortrait}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rightChanges);
         CharaSelectScreen& screen = Open();
         ToChoice();
         for (int change = 0; change < c.rightChanges; ++change) Change(platform::key::Right);
         Frames(25);
-        const CharaPortrait& front = screen.portraits[c.front];
-        EXPECT_NEAR(front.y, 250.0f, 1e-3f);
-        EXPECT_NEAR(front.alpha, 1.0f, 1e-5f);
-        EXPECT_NEAR(front.scale, 1.0f, 1e-5f);
-        for (std::size_t i = 0; i < screen.portraits.size(); ++i) {
-            if (i != c.front) {
-                EXPECT_LT(screen.portraits[i].y, 200.0f);
+        const auto front = std::max_element(screen.portraits.begin(), screen.portraits.end(),
+                                            &CharaPortrait::DepthLess);
+        EXPECT_EQ(front->portrait, &(screen.*c.portrait));
+        EXPECT_NEAR(front->y, 250.0f, 1e-3f);
+        EXPECT_NEAR(front->alpha, 1.0f, 1e-5f);
+        EXPECT_NEAR(front->scale, 1.0f, 1e-5f);
+        for (const CharaPortrait& other : screen.portraits) {
+            if (&other != &*front) {
+                EXPECT_LT(other.y, 200.0f);
             }
         }
     }
