@@ -1,10 +1,9 @@
 #pragma once
 // The whole game in this process over the generated data tree: the headless window, the
-// recording GPU device, the manual audio device (a sound that was played stays playing until the
-// test looks) and the scripted keyboard. Screens are stepped by hand: poll, then Update.
+// recording GPU device, the manual audio device and the scripted keyboard. Screens are stepped
+// by hand: poll, then Update.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "core/Settings.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
 #include "platform/input/KeyCodes.hpp"
@@ -12,25 +11,17 @@
 #include "platform/window/HeadlessWindow.hpp"
 #include "screen/AttractDemo.hpp"
 #include "screen/TitleScreen.hpp"
+#include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 class ScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(NIVORA_DATA_DIR) / "gfx"))
-            GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
-        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-            std::error_code ec;
-            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
-                                                      dir.Path() / folder, ec);
-        }
-        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
-        SetSettingsPath(dir.File("nivora.ini"));
+        if (!folder.Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
         ResetLog();
         ResetTitleLetters();
         auto headless = std::make_unique<platform::HeadlessWindow>();
@@ -50,7 +41,6 @@ protected:
         EndAttractDemo();
         app.reset();
         theApp = nullptr;
-        SetSettingsPath({});
     }
 
     // The title start-up made, as the screen it is.
@@ -77,10 +67,10 @@ protected:
 
     // Whether the menu click has played since the last look.
     bool Clicked() {
-        const platform::audio::SoundBuffer* buffer = app->resources->pachiSe.Buffer();
-        if (!buffer || !buffer->Playing()) return false;
-        const_cast<platform::audio::SoundBuffer*>(buffer)->Stop();
-        return true;
+        const std::uint32_t plays = app->resources->pachiSe.Plays();
+        const bool played = plays != clicksSeen;
+        clicksSeen = plays;
+        return played;
     }
 
     // Objects of type T in the world list, dead or alive.
@@ -93,8 +83,10 @@ protected:
 
     platform::audio::ManualAudioScope audio;
     testsupport::TempDir dir;
+    testsupport::GameFolder folder{dir};
     std::unique_ptr<NivorashotApp> app;
     platform::HeadlessWindow* window = nullptr;
     platform::RecordingDevice* device = nullptr;
     platform::ScriptedInput* keys = nullptr;
+    std::uint32_t clicksSeen = 0;
 };
