@@ -4,7 +4,6 @@
 // time per frame (mean and worst) and the most objects the world held at once.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "core/Settings.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/system/Clock.hpp"
 #include "platform/window/HeadlessWindow.hpp"
@@ -36,8 +35,9 @@ void StageFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
-        testsupport::TempDir folder;
-        if (!testsupport::PrepareGameFolder(folder)) {
+        const testsupport::TempDir dir;
+        const testsupport::GameFolder folder(dir);
+        if (!folder.Ready()) {
             state.SkipWithError("no generated data tree");
             return;
         }
@@ -68,7 +68,6 @@ void StageFrame(benchmark::State& state) {
         app->screen.reset();
         app.reset();
         theApp = nullptr;
-        SetSettingsPath("");
     }
 }
 

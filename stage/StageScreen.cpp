@@ -15,7 +15,8 @@
 #include "object/NivoraObjectManager.hpp"
 #include "object/Text.hpp"
 #include "platform/input/KeyCodes.hpp"
-#include "player/PlayerNivora.hpp"
+#include "player/HeroineByIndex.hpp"
+#include "player/PlayerBase.hpp"
 #include "player/RedTimer.hpp"
 #include "stage/BackGround.hpp"
 #include "stage/BossGauge.hpp"
@@ -66,11 +67,17 @@ StageScreen::StageScreen(int stage) : stage(stage) {
     NivoraObjectManager& world = *theGame->world;
     world.Add(new BackGround(this));
 
-    // Only the first heroine flies so far: every choice brings her.
-    PlayerBase* heroine = new PlayerNivora;
+    // A choice without a heroine of its own (yet) flies the first one.
+    static const char* const kStockIcons[] = {"gfx/nivora/stock.tga", "gfx/xlala/stock.tga", "gfx/queenty/stock.tga"};
+    std::int32_t chosen = theGame->status->heroine;
+    PlayerBase* heroine = CreateHeroine(chosen);
+    if (!heroine) {
+        chosen = 0;
+        heroine = CreateHeroine(chosen);
+    }
     world.Add(heroine);
     currentPlayer = heroine;
-    stockIcon.Load("gfx/nivora/stock.tga", false);
+    stockIcon.Load(kStockIcons[chosen], false);
     stockIcon.SetRect(0, 0, 16, 16);
     stockIcon.SetCenter(0, 0);
     heroine->Start();

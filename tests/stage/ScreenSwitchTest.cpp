@@ -1,7 +1,6 @@
 // The application's screen switch when a screen asks for an id the game has no screen for.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "core/Settings.hpp"
 #include "platform/window/HeadlessWindow.hpp"
 #include "screen/TitleScreen.hpp"
 #include "tests/support/GameFolder.hpp"
@@ -27,7 +26,8 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
     testsupport::TempDir dir;
-    if (!testsupport::PrepareGameFolder(dir)) GTEST_SKIP() << "no generated data tree";
+    const testsupport::GameFolder folder(dir);
+    if (!folder.Ready()) GTEST_SKIP() << "no generated data tree";
     ResetLog();
     {
         NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
@@ -46,7 +46,6 @@ TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
         EXPECT_EQ(Occurrences(log, "unknown screen id 99: the title opens\n"), 1) << log;
         theApp = nullptr;
     }
-    SetSettingsPath({});
 }
 
 } // namespace

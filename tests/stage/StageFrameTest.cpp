@@ -1,6 +1,6 @@
 // One frame of a stage: its update level, the heroine's control, pause, the map's spawns, the
 // HUD's counters and the way out.
-#include "player/PlayerBase.hpp"
+#include "player/PlayerNivora.hpp"
 #include "stage/StartScene.hpp"
 #include "tests/support/StageFixture.hpp"
 
@@ -198,6 +198,15 @@ TEST_F(StageFrameTest, TheStageOwnsTheCurrentHeroineAndClearsThePointerWhenItGoe
     EXPECT_EQ(CurrentStageScreen(), nullptr);
     EXPECT_EQ(app->graphics->FindImage("Coin"), nullptr);
     EXPECT_EQ(app->graphics->FindImage("BossGauge"), nullptr);
+}
+
+TEST_F(StageFrameTest, AHeroineNumberWithoutAHeroineFliesTheFirst) {
+    for (const std::int32_t chosen : {0, 7, -1}) {
+        app->status->heroine = chosen;
+        StageScreen& stage = Open<StageScreen>(1);
+        EXPECT_NE(dynamic_cast<PlayerNivora*>(currentPlayer), nullptr) << chosen;
+        EXPECT_EQ(stage.stockIcon.FileName(), "gfx/nivora/stock.tga") << chosen;
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 // stepped by hand: poll the devices, then Update (Frame adds the draw and the screen switch).
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "core/Settings.hpp"
 #include "enemy/EnemyBase.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/WorldDigest.hpp"
@@ -27,6 +26,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,7 +100,8 @@ inline constexpr int kWidth86 = 42;
 class StageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::PrepareGameFolder(dir)) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
+        folder.emplace(dir);
+        if (!folder->Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
         ResetLog();
         Stage0Screen::ForgetPreviousFrame();
         placements = Placements{};
@@ -126,7 +127,7 @@ protected:
         if (app) app->screen.reset();
         app.reset();
         theApp = nullptr;
-        SetSettingsPath({});
+        folder.reset();
     }
 
     // A new screen of type T made current, the old one gone first.
@@ -184,6 +185,7 @@ protected:
     platform::audio::ManualAudioScope audio;
     platform::FakeClock clock{1000};
     testsupport::TempDir dir;
+    std::optional<testsupport::GameFolder> folder;
     std::unique_ptr<NivorashotApp> app;
     platform::HeadlessWindow* window = nullptr;
     platform::RecordingDevice* device = nullptr;
