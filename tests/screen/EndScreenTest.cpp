@@ -2,13 +2,12 @@
 #include "core/GameData.hpp"
 #include "core/Random.hpp"
 #include "lib/Image.hpp"
-#include "lib/IOggStream.hpp"
 #include "object/FontTables.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
 #include "screen/EffectKumoE.hpp"
 #include "screen/EndScreen.hpp"
-#include "tests/screen/ScreenFixture.hpp"
+#include "tests/screen/EndsFixture.hpp"
 
 #include <cstring>
 #include <string>
@@ -16,28 +15,12 @@
 
 namespace {
 
-class EndMusic : public IOggStream {
-public:
-    void Play() override { calls.push_back("Play"); }
-    void Stop() override { calls.push_back("Stop"); }
-    int OpenWithLoop(const char* first, const char* follow) override {
-        calls.push_back(std::string("OpenWithLoop ") + first + " " + follow);
-        return 0;
-    }
-    std::vector<std::string> calls;
-};
-
-class EndScreenTest : public ScreenFixture {
+class EndScreenTest : public EndsFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        EndsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto log = std::make_unique<EndMusic>();
-        music = log.get();
-        app->music = std::move(log);
-        app->settings->DefaultRanking();
-        app->screen.reset();
-        app->screen.reset(new EndScreen);
+        OpenScreen<EndScreen>();
     }
     EndScreen& End() { return static_cast<EndScreen&>(*app->screen); }
     // How many GameRandom values one call drew (the sequence goes on unchanged).
@@ -55,7 +38,6 @@ protected:
         GameRandom::Seed(after);
         return n < 100 ? n : -1;
     }
-    EndMusic* music = nullptr;
 };
 
 TEST_F(EndScreenTest, PlaysTheFirstStagePairAndStopsItWhenItEnds) {

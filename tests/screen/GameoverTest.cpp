@@ -1,41 +1,17 @@
 // The game over: its music, its fade, and where the run's best score leads.
 #include "core/GameData.hpp"
-#include "lib/IOggStream.hpp"
 #include "object/GameStatus.hpp"
 #include "screen/GameoverScreen.hpp"
-#include "tests/screen/ScreenFixture.hpp"
+#include "tests/screen/EndsFixture.hpp"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class TrackLog : public IOggStream {
-public:
-    void Play() override { calls.push_back("Play"); }
-    void Stop() override { calls.push_back("Stop"); }
-    int Open(const char* file, bool loop) override {
-        calls.push_back(std::string("Open ") + file + (loop ? " loop" : " once"));
-        return 0;
-    }
-    std::vector<std::string> calls;
-};
-
-class GameoverTest : public ScreenFixture {
+class GameoverTest : public EndsFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        auto log = std::make_unique<TrackLog>();
-        music = log.get();
-        app->music = std::move(log);
-        app->settings->DefaultRanking();  // the tenth place holds 10000
-    }
-    GameoverScreen& Open() {
-        app->screen.reset();
-        app->screen.reset(new GameoverScreen);
-        return static_cast<GameoverScreen&>(*app->screen);
-    }
+    GameoverScreen& Open() { return OpenScreen<GameoverScreen>(); }
     // Updates until the screen leaves; the update it left on and where it went.
     std::pair<int, int> RunOut(GameoverScreen& screen) {
         for (int update = 1; update <= 1000; ++update) {
@@ -44,7 +20,6 @@ protected:
         }
         return {0, 0};
     }
-    TrackLog* music = nullptr;
 };
 
 TEST_F(GameoverTest, PlaysItsMusicOnceAndLeavesOnUpdate432WithoutAKey) {

@@ -1,39 +1,19 @@
 // The music room: each line plays its piece as the track table gives it, and "exit" leaves it
 // playing for the title to stop.
-#include "lib/IOggStream.hpp"
 #include "screen/MusicModeScreen.hpp"
-#include "tests/screen/ScreenFixture.hpp"
+#include "tests/screen/EndsFixture.hpp"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class RoomMusic : public IOggStream {
-public:
-    void Play() override { calls.push_back("Play"); }
-    void Stop() override { calls.push_back("Stop"); }
-    int Open(const char* file, bool loop) override {
-        calls.push_back(std::string("Open ") + file + (loop ? " loop" : " once"));
-        return 0;
-    }
-    int OpenWithLoop(const char* first, const char* follow) override {
-        calls.push_back(std::string("OpenWithLoop ") + first + " " + follow);
-        return 0;
-    }
-    std::vector<std::string> calls;
-};
-
-class MusicModeTest : public ScreenFixture {
+class MusicModeTest : public EndsFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        EndsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto log = std::make_unique<RoomMusic>();
-        music = log.get();
-        app->music = std::move(log);
-        app->screen.reset();
-        app->screen.reset(new MusicModeScreen);
+        OpenScreen<MusicModeScreen>();
     }
     MusicModeScreen& Room() { return static_cast<MusicModeScreen&>(*app->screen); }
     // Holds `key` until the menu has moved once.
@@ -44,7 +24,6 @@ protected:
         keys->Release(key);
         Step();
     }
-    RoomMusic* music = nullptr;
 };
 
 TEST_F(MusicModeTest, EachLinePlaysItsPiece) {
