@@ -1,10 +1,13 @@
 // The name entry through the application's own frame (draw, poll, update): the dial, the letters,
 // the swap of the alphabets, the commit into the ranking and its file, and the table.
 #include "core/GameData.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/Image.hpp"
 #include "object/GameStatus.hpp"
 #include "screen/NameEntryScreen.hpp"
 #include "tests/screen/ScreenFixture.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -205,6 +208,43 @@ std::vector<int> DigitCellsAt(const platform::RecordingDevice& device, std::uint
         if (std::fabs(cy - static_cast<float>(rowY + 8)) < 1.0f) xs.push_back(static_cast<int>(std::lround(cx)));
     }
     return xs;
+}
+
+// The proportional text of the table's row at `rowY` between two x, read back from the font's
+// strips.
+std::string TextAt(const platform::RecordingDevice& device, const Image& font, int rowY, int fromX, int toX) {
+    std::vector<std::pair<float, char>> cells;
+    for (const auto& strip : device.strips) {
+        if (strip.texture != font.Texture()) continue;
+        const float cx = (strip.vertices[0].x + strip.vertices[3].x) * 0.5f;
+        const float cy = (strip.vertices[0].y + strip.vertices[3].y) * 0.5f;
+        if (cy < static_cast<float>(rowY) || cy >= static_cast<float>(rowY + 24)) continue;
+        if (cx < static_cast<float>(fromX) || cx >= static_cast<float>(toX)) continue;
+        const int left = static_cast<int>(std::lround(strip.vertices[0].u * static_cast<float>(font.Info().width)));
+        const int top = static_cast<int>(std::lround(strip.vertices[0].v * static_cast<float>(font.Info().height)));
+        cells.emplace_back(cx, static_cast<char>((top / 16) * 16 + left / 16));
+    }
+    std::sort(cells.begin(), cells.end());
+    std::string text;
+    for (const auto& cell : cells) text += cell.second;
+    return text;
+}
+
+TEST_F(NameEntryTest, TheNewNameStandsAtItsPlaceWithItsLevel) {
+    NameEntryScreen& entry = E();
+    entry.name[0] = 'A';
+    entry.name[1] = 'B';
+    entry.name[2] = 'C';
+    entry.CommitName();
+    device->strips.clear();
+    entry.DrawRanking();
+    const Image& font = app->resources->font16;
+    const int row = 120 + 30 * 3;
+    EXPECT_EQ(TextAt(*device, font, row, 140, 200), " 4th");
+    EXPECT_EQ(TextAt(*device, font, row, 200, 280), "ABC");
+    EXPECT_EQ(TextAt(*device, font, row, 400, 640), "HARD");
+    EXPECT_EQ(TextAt(*device, font, row + 30, 200, 280), "WOQ");  // pushed down one place
+    EXPECT_EQ(TextAt(*device, font, row + 30, 400, 640), "NORMAL");
 }
 
 TEST_F(NameEntryTest, TheTableShowsNineDigitCellsAtMost) {
