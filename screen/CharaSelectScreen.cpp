@@ -144,8 +144,7 @@ int CharaSelectScreen::UpdateChoice() {
     ringAngle = std::fmod(ringAngle, kFullTurn);
     PlacePortraits();
 
-    repeatTimer += kFrameTime;
-    if (repeatTimer > kRepeatDelay) {
+    if (repeatTimer.Tick()) {
         const std::int32_t before = index;
         if (input.IsKeyDown(platform::key::Up) || input.IsPadUp() || input.IsKeyDown(platform::key::Left) ||
             input.IsPadLeft()) {
@@ -156,7 +155,7 @@ int CharaSelectScreen::UpdateChoice() {
         if (index != before) {
             if (const boost::shared_ptr<MaidCursor> maid = cursor.lock())
                 maid->MoveTo(kCursorX, kCursorTop + kLineHeight * index);
-            repeatTimer = 0.0f;
+            repeatTimer.Restart();
             if (theGame->resources) theGame->resources->pachiSe.Play();
             world.UnlinkFirstOf<PlayerBase>();
             if (heroines[index]) world.AddExisting(heroines[index]);

@@ -6,6 +6,7 @@
 #include "lib/Image.hpp"
 #include "object/ScreenBase.hpp"
 #include "screen/CharaPortrait.hpp"
+#include "screen/KeyRepeat.hpp"
 #include "screen/SelectManager.hpp"
 
 #include <boost/shared_ptr.hpp>
@@ -36,8 +37,6 @@ public:
     static constexpr float kRingStep = 2.0943952f;
     static constexpr float kTurnStep = 0.10471976f;
     static constexpr float kFullTurn = 6.2831854820251465f;
-    static constexpr float kRepeatDelay = 0.3f;
-    static constexpr float kFrameTime = 0.01666f;
 
     std::int32_t phase = Pause;
     float headlineScale = 1.0f;
@@ -50,7 +49,7 @@ public:
     // The maid waits here until the heroine choice hands her to the world list.
     std::unique_ptr<MaidCursor> freeCursor;
     boost::weak_ptr<MaidCursor> cursor;
-    float repeatTimer = 0.0f;
+    KeyRepeat repeatTimer;
     // The previews by heroine number; none for a heroine who has not joined the game.
     std::array<boost::shared_ptr<PlayerBase>, kHeroines> heroines;
     float previewPhase = 0.0f;

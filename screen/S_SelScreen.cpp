@@ -30,8 +30,7 @@ int S_SelScreen::Update() {
     if (!theGame || !theGame->world || !theGame->input) return 0;
     myInput& input = *theGame->input;
 
-    repeatTimer += kFrameTime;
-    if (repeatTimer > kRepeatDelay) {
+    if (repeatTimer.Tick()) {
         bool moved = true;
         if (input.IsKeyDown(platform::key::Up) || input.IsPadUp()) {
             index = index == 0 ? kExit : index == kExit ? kLastStage : index - 1;
@@ -41,7 +40,7 @@ int S_SelScreen::Update() {
             moved = false;
         }
         if (moved) {
-            repeatTimer = 0.0f;
+            repeatTimer.Restart();
             if (theGame->resources) theGame->resources->pachiSe.Play();
             if (const boost::shared_ptr<MaidCursor> maid = cursor.lock()) maid->MoveTo(kCursorX, CursorY(index));
         }

@@ -4,6 +4,7 @@
 // 0.3 s; a confirm stores the stage for the character select, or goes back to the title on EXIT.
 #include "lib/Image.hpp"
 #include "object/ScreenBase.hpp"
+#include "screen/KeyRepeat.hpp"
 
 #include <boost/weak_ptr.hpp>
 
@@ -22,9 +23,6 @@ public:
     // The line under the cursor: 0 TEST STAGE, 1 to 5 the stages, 7 EXIT (6 is skipped).
     static constexpr std::int32_t kExit = 7;
     static constexpr std::int32_t kLastStage = 5;
-    // A held key moves once the timer has passed this many seconds.
-    static constexpr float kRepeatDelay = 0.3f;
-    static constexpr float kFrameTime = 0.01666f;
 
     // Where the maid stands beside `line`.
     static std::int32_t CursorY(std::int32_t line);
@@ -33,6 +31,6 @@ public:
     Image background;
     Image tiles;
     float stageAlphas[kLastStage] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-    float repeatTimer = 0.0f;
+    KeyRepeat repeatTimer;
     boost::weak_ptr<MaidCursor> cursor;  // the world list owns her
 };
