@@ -57,7 +57,7 @@ void BM_MixOneSecond(benchmark::State& state) {
     fixture::TempDir dir;
     platform::audio::ManualAudioScope scope;
     DxSound sound;
-    if (sound.Init(nullptr) != 0) {
+    if (sound.Init() != 0) {
         state.SkipWithError("no sound device");
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "platform/display/SdlDisplay.hpp"
 #include "platform/gpu/OpenGLDevice.hpp"
 #include "platform/image/ImageDecoder.hpp"
 #include "platform/system/MessageBox.hpp"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -42,6 +44,9 @@ struct Scene {
     std::string why;
     std::filesystem::path dir;
     std::vector<std::string> files;
+    std::optional<platform::MessageBoxScope> boxes;
+    std::optional<SettingsPathScope> settingsPath;
+    platform::SdlDisplay display; // outlives the graphics object
     platform::OpenGLDevice* gl = nullptr;
     std::unique_ptr<DxGraphics> graphics;
     std::vector<std::unique_ptr<Image>> images;
@@ -57,7 +62,7 @@ Scene& TheScene() {
         scene.why = "no display";
         return scene;
     }
-    platform::SetMessageBoxHandler([](const platform::BoxRequest& box) { return box.fallback; });
+    scene.boxes.emplace([](const platform::BoxRequest& box) { return box.fallback; });
     std::string pattern = (std::filesystem::temp_directory_path() / "nivora_bench_XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         scene.why = "no temporary folder";
@@ -66,7 +71,7 @@ Scene& TheScene() {
     scene.dir = pattern;
     std::filesystem::current_path(scene.dir);
     std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-    SetSettingsPath((scene.dir / "nivora.ini").string());
+    scene.settingsPath.emplace((scene.dir / "nivora.ini").string());
 
     std::mt19937 random(20261218u);
     // 40 sprite sheets from 32×32 to 256×256, each with a pattern so the decoder has work.
@@ -83,10 +88,9 @@ Scene& TheScene() {
         scene.files.push_back(name);
     }
 
-    auto device = std::make_unique<platform::OpenGLDevice>();
-    scene.gl = device.get();
-    scene.graphics = std::make_unique<DxGraphics>(std::move(device));
-    if (!scene.graphics->Init(nullptr)) {
+    scene.gl = scene.display.OpenGL();
+    scene.graphics = std::make_unique<DxGraphics>();
+    if (!scene.gl || !scene.graphics->Init(scene.display)) {
         scene.why = "no OpenGL device";
         return scene;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,24 +89,25 @@ class CommonResourcesTest : public BankFixture {
 protected:
     void TearDown() override {
         app->resources.reset();
-        platform::SetMessageBoxHandler(nullptr);
         sound.reset();
         audio.reset();
+        boxAnswers.reset();
         BankFixture::TearDown();
     }
 
     // The sound object on the manual device, effects on or off, with every box caught.
     void StartSound(bool effectsOn) {
-        platform::SetMessageBoxHandler([this](const platform::BoxRequest& r) {
+        boxAnswers.emplace([this](const platform::BoxRequest& r) {
             boxes.push_back(r.text);
             return platform::BoxAnswer::Ok;
         });
         audio = std::make_unique<platform::audio::ManualAudioScope>();
         sound = std::make_unique<DxSound>();
-        ASSERT_EQ(sound->Init(nullptr), 0);
+        ASSERT_EQ(sound->Init(), 0);
         sound->enabled = effectsOn;
     }
 
+    std::optional<platform::MessageBoxScope> boxAnswers;
     std::unique_ptr<platform::audio::ManualAudioScope> audio;
     std::unique_ptr<DxSound> sound;
     std::vector<std::string> boxes;

@@ -2,6 +2,7 @@
 #include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "platform/display/SdlDisplay.hpp"
 #include "platform/gpu/OpenGLDevice.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -24,25 +26,25 @@ class OpenGLDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-        platform::SetMessageBoxHandler([](const platform::BoxRequest& box) { return box.fallback; });
         std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gl_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
         std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-        SetSettingsPath((dir_ / "nivora.ini").string());
-        auto device = std::make_unique<platform::OpenGLDevice>();
-        gl_ = device.get();
-        graphics_ = std::make_unique<DxGraphics>(std::move(device));
-        ASSERT_TRUE(graphics_->Init(nullptr));
+        settingsPath_.emplace((dir_ / "nivora.ini").string());
+        display_ = std::make_unique<platform::SdlDisplay>();
+        gl_ = display_->OpenGL();
+        ASSERT_NE(gl_, nullptr);
+        graphics_ = std::make_unique<DxGraphics>();
+        ASSERT_TRUE(graphics_->Init(*display_));
     }
 
     void TearDown() override {
         images_.clear();
         graphics_.reset();
-        platform::SetMessageBoxHandler({});
-        SetSettingsPath("");
+        display_.reset();
+        settingsPath_.reset();
         if (!previous_.empty()) std::filesystem::current_path(previous_);
         std::error_code ignored;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
@@ -62,6 +64,9 @@ protected:
     }
 
     std::filesystem::path dir_, previous_;
+    platform::MessageBoxScope boxes_{[](const platform::BoxRequest& box) { return box.fallback; }};
+    std::optional<SettingsPathScope> settingsPath_;
+    std::unique_ptr<platform::SdlDisplay> display_; // outlives the graphics object
     platform::OpenGLDevice* gl_ = nullptr;
     std::unique_ptr<DxGraphics> graphics_;
     std::vector<std::unique_ptr<Image>> images_;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -39,11 +40,11 @@ class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = ScratchDir();
-        SetSettingsPath((dir / "missing.ini").string());
+        settingsPath.emplace((dir / "missing.ini").string());
         Build();
     }
     void TearDown() override {
-        SetSettingsPath("");
+        settingsPath.reset();
         fs::remove_all(dir);
     }
     // A new input object (it reads [Control] now), started with the devices as they are.
@@ -58,6 +59,7 @@ protected:
     void Frame() { input->Update(); }
 
     fs::path dir;
+    std::optional<SettingsPathScope> settingsPath;
     bool padAttached = true;
     std::unique_ptr<myInput> owned_;
     myInput* input = nullptr;
@@ -215,7 +217,7 @@ TEST_F(InputTest, ConfirmStopsAtTheFirstFreshPress) {
 
 TEST_F(InputTest, ConfirmByPadShotOrEnter) {
     WriteFile(dir / "pad.ini", "[Control]\nJoyShot=2\n");
-    SetSettingsPath((dir / "pad.ini").string());
+    settingsPath.emplace((dir / "pad.ini").string());
     Build();
     Frame();
     EXPECT_FALSE(input->ConfirmPressed());
@@ -238,7 +240,7 @@ TEST_F(InputTest, ControlKeysKeepTheirLowByte) {
     WriteFile(dir / "keys.ini",
               "[Control]\nKeyShot=300\nKeySub=200\nKeyBom=-2\nKeyBoost=57\n"
               "JoyShot=259\nJoySub=0\nJoyBom=-1\nJoyBoost=31\n");
-    SetSettingsPath((dir / "keys.ini").string());
+    settingsPath.emplace((dir / "keys.ini").string());
     Build();
     EXPECT_EQ(input->KeyShot, 44);   // 300 & 0xFF
     EXPECT_EQ(input->KeySub, 200);

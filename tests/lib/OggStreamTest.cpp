@@ -22,7 +22,7 @@ std::int16_t Heard(std::int16_t sample) {
 class OggStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sound.Init(nullptr), 0);
+        ASSERT_EQ(sound.Init(), 0);
         device = scope.device;
         stream = std::make_unique<COggStream>();
         stream->Init(sound.DirectSound());

@@ -77,17 +77,9 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 class SoundEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetMessageBoxHandler([this](const platform::BoxRequest& r) {
-            boxes.push_back(r.text);
-            EXPECT_EQ(r.caption, "error");
-            EXPECT_EQ(r.buttons, platform::BoxButtons::Ok);
-            EXPECT_EQ(r.icon, platform::BoxIcon::Exclamation);
-            return platform::BoxAnswer::Ok;
-        });
-        ASSERT_EQ(sound.Init(nullptr), 0);
+        ASSERT_EQ(sound.Init(), 0);
         device = scope.device;
     }
-    void TearDown() override { platform::SetMessageBoxHandler(nullptr); }
 
     const char* Wav(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         paths.push_back(dir.File(name));
@@ -101,10 +93,17 @@ protected:
     }
 
     fixture::TempDir dir;
+    std::vector<std::string> boxes;
+    platform::MessageBoxScope boxAnswers{[this](const platform::BoxRequest& r) {
+        boxes.push_back(r.text);
+        EXPECT_EQ(r.caption, "error");
+        EXPECT_EQ(r.buttons, platform::BoxButtons::Ok);
+        EXPECT_EQ(r.icon, platform::BoxIcon::Exclamation);
+        return platform::BoxAnswer::Ok;
+    }};
     ManualAudioScope scope;
     DxSound sound;
     ManualAudioDevice* device = nullptr;
-    std::vector<std::string> boxes;
     std::list<std::string> paths;
 };
 
@@ -240,7 +239,7 @@ TEST_F(SoundEffectTest, EffectsOutlivingTheSoundObjectDoNotTouchIt) {
     auto effect = std::make_unique<SoundEffect>();
     {
         DxSound other; // the singleton now points here...
-        ASSERT_EQ(other.Init(nullptr), 0);
+        ASSERT_EQ(other.Init(), 0);
         ASSERT_TRUE(effect->Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(8)}}))));
         effect->Play();
     } // ...and is cleared here
@@ -249,14 +248,20 @@ TEST_F(SoundEffectTest, EffectsOutlivingTheSoundObjectDoNotTouchIt) {
 }
 
 TEST(DxSoundInit, EachFailingStepIsLoggedAndLeavesEffectsOff) {
+    // The code returned is the one the game has always kept for the failing call.
     const struct {
         Result create, open, format;
+        SoundResult code;
         const char* line;
     } cases[] = {
-        {kNoDriver, kOk, kOk, "\tDirectSoundCreate8失敗\n"},
-        {kOk, kNoDriver, kOk, "\tプライマリバッファの初期化失敗\n"},
-        {kOk, kOk, kBadFormat, "\tプライマリバッファのフォーマット設定失敗\n"},
-        {kOk, kOk, kOk, "\t初期化完了\n\n"},
+        {Result::NoDriver, Result::Ok, Result::Ok, static_cast<SoundResult>(0x88780078u), "\tDirectSoundCreate8失敗\n"},
+        {Result::Ok, Result::NoDriver, Result::Ok, static_cast<SoundResult>(0x88780078u),
+         "\tプライマリバッファの初期化失敗\n"},
+        {Result::Ok, Result::Ok, Result::BadFormat, static_cast<SoundResult>(0x88780064u),
+         "\tプライマリバッファのフォーマット設定失敗\n"},
+        {Result::Ok, Result::Failed, Result::Ok, static_cast<SoundResult>(0x80004005u),
+         "\tプライマリバッファの初期化失敗\n"},
+        {Result::Ok, Result::Ok, Result::Ok, 0, "\t初期化完了\n\n"},
     };
     for (const auto& c : cases) {
         fixture::TempDir dir;
@@ -264,10 +269,8 @@ TEST(DxSoundInit, EachFailingStepIsLoggedAndLeavesEffectsOff) {
         scope.openResult = c.open;
         scope.formatResult = c.format;
         DxSound sound;
-        const SoundResult r = sound.Init(nullptr);
-        const Result expected = c.create != kOk ? c.create : c.open != kOk ? c.open : c.format;
-        EXPECT_EQ(r, expected);
-        EXPECT_EQ(sound.enabled, expected == kOk);
+        EXPECT_EQ(sound.Init(), c.code);
+        EXPECT_EQ(sound.enabled, c.code == 0);
         std::ifstream log("log.txt", std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, platform::Utf8ToShiftJis(std::string("DirectSound8 初期化開始\n") + c.line));

@@ -1,4 +1,4 @@
-#include "platform/gpu/GpuDevice.hpp"
+#include "platform/Backends.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 
 TEST(GpuDevice, TheDummyVideoDriverSelectsTheRecordingDevice) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto device = platform::CreateGpuDevice();
-    ASSERT_NE(device, nullptr);
-    EXPECT_NE(dynamic_cast<platform::RecordingDevice*>(device.get()), nullptr);
+    const auto display = platform::CreateDisplay();
+    ASSERT_NE(display->Gpu(), nullptr);
+    EXPECT_NE(dynamic_cast<platform::RecordingDevice*>(display->Gpu()), nullptr);
 }
 
 TEST(RecordingDevice, RefusesAResetWhileTexturesAreAliveAsARealDeviceDoes) {
@@ -33,8 +33,8 @@ TEST(RecordingDevice, RefusesAResetWhileTexturesAreAliveAsARealDeviceDoes) {
 // for the dummy driver keeps only the frame last presented.
 TEST(RecordingDevice, HeadlessDeviceKeepsOnlyTheLastPresentedFrame) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto created = platform::CreateGpuDevice();
-    auto* device = dynamic_cast<platform::RecordingDevice*>(created.get());
+    const auto display = platform::CreateDisplay();
+    auto* device = dynamic_cast<platform::RecordingDevice*>(display->Gpu());
     ASSERT_NE(device, nullptr);
     const platform::GpuVertex quad[4] = {};
     for (int frame = 0; frame < 3; ++frame) {

@@ -90,15 +90,37 @@ TEST(MessageBox, HeadlessVideoDriverMeansNoDisplay) {
     ::setenv("DISPLAY", ":99", 1);
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_FALSE(platform::DisplayAvailable());
+    ::setenv("SDL_VIDEODRIVER", "DUMMY", 1); // the backends' own rule: any case
+    EXPECT_FALSE(platform::DisplayAvailable());
+    ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_TRUE(platform::DisplayAvailable());
     ::unsetenv("DISPLAY");
+}
+
+TEST(MessageBox, AScopedHandlerAnswersUntilItEndsThenTheOneBeforeIt) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
+                                       platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
+    {
+        platform::MessageBoxScope outer([](const platform::BoxRequest&) { return platform::BoxAnswer::Retry; });
+        {
+            platform::MessageBoxScope inner([](const platform::BoxRequest&) { return platform::BoxAnswer::Ignore; });
+            EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Ignore);
+        }
+        EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Retry);
+    }
+    EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Abort); // no one asked: the fallback
 }
 
 TEST(ErrorTrace, ReportsFileLineResultAndCallToTheSink) {
     std::string seen;
-    platform::SetErrorTraceSink([&](const std::string& text) { seen += text; });
-    EXPECT_EQ(platform::ErrorTrace("DxGraphics.cpp", 120, static_cast<std::int32_t>(0x88760868), "Reset", false),
-              static_cast<std::int32_t>(0x88760868));
-    platform::SetErrorTraceSink({});
+    {
+        platform::ErrorTraceScope sink([&](const std::string& text) { seen += text; });
+        EXPECT_EQ(platform::ErrorTrace("DxGraphics.cpp", 120, static_cast<std::int32_t>(0x88760868), "Reset", false),
+                  static_cast<std::int32_t>(0x88760868));
+    }
+    platform::ErrorTrace("DxGraphics.cpp", 121, 0, "Reset", false); // the sink has gone
     EXPECT_EQ(seen, "DxGraphics.cpp(120): Reset failed: 0x88760868\n");
 }
 

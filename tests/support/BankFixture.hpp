@@ -4,7 +4,7 @@
 // `device->strips`; the scene is open.
 #include "lib/CommonResources.hpp"
 #include "app/NivorashotApp.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "tests/lib/GraphicsFixture.hpp"
 
 #include <filesystem>
@@ -17,7 +17,7 @@ protected:
         GraphicsFixture::SetUp();
         WriteBankPictures();
         MakeReady();
-        app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessWindow>());
+        app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessDisplay>());
         theApp = app.get();
         app->resources = std::make_unique<CommonResources>();
         graphics->BeginScene();
