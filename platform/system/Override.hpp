@@ -1,6 +1,8 @@
 #pragma once
 // A program-wide hook that a test replaces for a while: the scope puts its value in and, when
-// it ends, puts back exactly what it found, so scopes nest and nothing is reset by hand.
+// it ends, puts back exactly what it found, so scopes nest and nothing is reset by hand. Scopes
+// end in the reverse order they began, as locals and members do: to replace one held in an
+// optional, `emplace` (which ends the old one first), never assign a second over it.
 #include <utility>
 
 namespace platform {

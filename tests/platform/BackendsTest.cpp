@@ -4,38 +4,16 @@
 #include "platform/display/SdlDisplay.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/input/SdlInput.hpp"
+#include "tests/platform/EnvScope.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
 using platform::AudioBackend;
 using platform::VideoBackend;
-
-// One environment variable set (or unset) for a while, then put back as it was.
-class EnvScope {
-public:
-    EnvScope(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvScope() {
-        if (saved_) ::setenv(name_, saved_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    EnvScope(const EnvScope&) = delete;
-    EnvScope& operator=(const EnvScope&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 TEST(Backends, OneRuleForTheVideoTrioAndOneForTheAudio) {
     const struct {

@@ -1,12 +1,11 @@
 #include "platform/Backends.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
+#include "tests/platform/EnvScope.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 TEST(GpuDevice, TheDummyVideoDriverSelectsTheRecordingDevice) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EnvScope video("SDL_VIDEODRIVER", "dummy");
     const auto display = platform::CreateDisplay();
     ASSERT_NE(display->Gpu(), nullptr);
     EXPECT_NE(dynamic_cast<platform::RecordingDevice*>(display->Gpu()), nullptr);
@@ -32,7 +31,7 @@ TEST(RecordingDevice, RefusesAResetWhileTexturesAreAliveAsARealDeviceDoes) {
 // The game can run headless on the recording device for as long as it likes: the device chosen
 // for the dummy driver keeps only the frame last presented.
 TEST(RecordingDevice, HeadlessDeviceKeepsOnlyTheLastPresentedFrame) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EnvScope video("SDL_VIDEODRIVER", "dummy");
     const auto display = platform::CreateDisplay();
     auto* device = dynamic_cast<platform::RecordingDevice*>(display->Gpu());
     ASSERT_NE(device, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/system/MessageBox.hpp"
 #include "platform/system/Paths.hpp"
 #include "platform/system/ShiftJis.hpp"
+#include "tests/platform/EnvScope.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ TEST(ShiftJis, ConvertsTheLogTexts) {
 }
 
 TEST(MessageBox, WithoutADisplayReturnsTheFallbackAtOnce) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    EnvScope x11("DISPLAY", nullptr);
+    EnvScope wayland("WAYLAND_DISPLAY", nullptr);
     EXPECT_FALSE(platform::DisplayAvailable());
     const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
                                        platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
@@ -87,19 +88,18 @@ TEST(MessageBox, WithoutADisplayReturnsTheFallbackAtOnce) {
 }
 
 TEST(MessageBox, HeadlessVideoDriverMeansNoDisplay) {
-    ::setenv("DISPLAY", ":99", 1);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_FALSE(platform::DisplayAvailable());
-    ::setenv("SDL_VIDEODRIVER", "DUMMY", 1); // the backends' own rule: any case
-    EXPECT_FALSE(platform::DisplayAvailable());
-    ::unsetenv("SDL_VIDEODRIVER");
+    EnvScope x11("DISPLAY", ":99");
+    for (const char* driver : {"dummy", "DUMMY"}) { // the backends' own rule: any case
+        EnvScope video("SDL_VIDEODRIVER", driver);
+        EXPECT_FALSE(platform::DisplayAvailable()) << driver;
+    }
+    EnvScope video("SDL_VIDEODRIVER", nullptr);
     EXPECT_TRUE(platform::DisplayAvailable());
-    ::unsetenv("DISPLAY");
 }
 
 TEST(MessageBox, AScopedHandlerAnswersUntilItEndsThenTheOneBeforeIt) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    EnvScope x11("DISPLAY", nullptr);
+    EnvScope wayland("WAYLAND_DISPLAY", nullptr);
     const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
                                        platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
     {
