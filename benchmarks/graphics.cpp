@@ -8,6 +8,7 @@
 #include "platform/image/ImageDecoder.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -16,12 +17,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,7 +38,7 @@ struct Quad {
 struct Scene {
     bool ready = false;
     std::string why;
-    std::filesystem::path dir;
+    std::unique_ptr<testsupport::TempDir> dir;  // the pictures and settings; gone after the textures
     std::vector<std::string> files;
     platform::OpenGLDevice* gl = nullptr;
     std::unique_ptr<DxGraphics> graphics;
@@ -58,15 +56,8 @@ Scene& TheScene() {
         return scene;
     }
     platform::SetMessageBoxHandler([](const platform::BoxRequest& box) { return box.fallback; });
-    std::string pattern = (std::filesystem::temp_directory_path() / "nivora_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        scene.why = "no temporary folder";
-        return scene;
-    }
-    scene.dir = pattern;
-    std::filesystem::current_path(scene.dir);
-    std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-    SetSettingsPath((scene.dir / "nivora.ini").string());
+    scene.dir = std::make_unique<testsupport::TempDir>();
+    SetSettingsPath(scene.dir->Write("nivora.ini", "[Graphics]\nFullScreen=0\n"));
 
     std::mt19937 random(20261218u);
     // 40 sprite sheets from 32×32 to 256×256, each with a pattern so the decoder has work.

@@ -5,14 +5,12 @@
 #include "platform/gpu/OpenGLDevice.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -25,13 +23,7 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
         platform::SetMessageBoxHandler([](const platform::BoxRequest& box) { return box.fallback; });
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gl_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-        SetSettingsPath((dir_ / "nivora.ini").string());
+        SetSettingsPath(dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n"));
         auto device = std::make_unique<platform::OpenGLDevice>();
         gl_ = device.get();
         graphics_ = std::make_unique<DxGraphics>(std::move(device));
@@ -43,9 +35,6 @@ protected:
         graphics_.reset();
         platform::SetMessageBoxHandler({});
         SetSettingsPath("");
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
 
     Image& Picture(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -61,7 +50,7 @@ protected:
         return {frame[at], frame[at + 1], frame[at + 2]};
     }
 
-    std::filesystem::path dir_, previous_;
+    testsupport::TempDir dir;
     platform::OpenGLDevice* gl_ = nullptr;
     std::unique_ptr<DxGraphics> graphics_;
     std::vector<std::unique_ptr<Image>> images_;

@@ -8,27 +8,20 @@
 #include "platform/system/ErrorTrace.hpp"
 #include "platform/system/ShiftJis.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 class GraphicsFixture : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gfx_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        SetSettingsPath((dir_ / "nivora.ini").string());
+        SetSettingsPath(dir.File("nivora.ini"));
         platform::SetErrorTraceSink([this](const std::string& text) { traces.push_back(text); });
         DxGraphics::SetFrameReference(0);
         DxGraphics::SetTileOffset(0.0f, 0.0f);
@@ -38,14 +31,11 @@ protected:
         graphics.reset();
         platform::SetErrorTraceSink({});
         SetSettingsPath("");
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // The settings file's [Graphics] lines, then the graphics object on a recording device.
     void Make(const std::string& graphicsLines = "FullScreen=0\n") {
-        std::ofstream((dir_ / "nivora.ini").string()) << "[Graphics]\n" << graphicsLines;
+        dir.Write("nivora.ini", "[Graphics]\n" + graphicsLines);
         auto recording = std::make_unique<platform::RecordingDevice>();
         device = recording.get();
         graphics = std::make_unique<DxGraphics>(std::move(recording));
@@ -69,7 +59,7 @@ protected:
     }
     static std::string Sjis(const std::string& utf8) { return platform::Utf8ToShiftJis(utf8); }
 
-    std::filesystem::path dir_, previous_;
+    testsupport::TempDir dir;
     std::unique_ptr<DxGraphics> graphics;
     platform::RecordingDevice* device = nullptr;
     std::vector<std::string> traces;
