@@ -9,6 +9,7 @@
 #include "platform/image/ImageDecoder.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -17,13 +18,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,7 +40,7 @@ struct Quad {
 struct Scene {
     bool ready = false;
     std::string why;
-    std::filesystem::path dir;
+    std::unique_ptr<testsupport::TempDir> dir;  // the pictures and settings; gone after the textures
     std::vector<std::string> files;
     std::optional<platform::MessageBoxScope> boxes;
     std::optional<SettingsPathScope> settingsPath;
@@ -63,15 +61,8 @@ Scene& TheScene() {
         return scene;
     }
     scene.boxes.emplace([](const platform::BoxRequest& box) { return box.fallback; });
-    std::string pattern = (std::filesystem::temp_directory_path() / "nivora_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        scene.why = "no temporary folder";
-        return scene;
-    }
-    scene.dir = pattern;
-    std::filesystem::current_path(scene.dir);
-    std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-    scene.settingsPath.emplace((scene.dir / "nivora.ini").string());
+    scene.dir = std::make_unique<testsupport::TempDir>();
+    scene.settingsPath.emplace(scene.dir->Write("nivora.ini", "[Graphics]\nFullScreen=0\n"));
 
     std::mt19937 random(20261218u);
     // 40 sprite sheets from 32×32 to 256×256, each with a pattern so the decoder has work.

@@ -6,15 +6,13 @@
 #include "platform/gpu/OpenGLDevice.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -26,13 +24,7 @@ class OpenGLDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gl_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-        settingsPath_.emplace((dir_ / "nivora.ini").string());
+        settingsPath_.emplace(dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n"));
         display_ = std::make_unique<platform::SdlDisplay>();
         gl_ = display_->OpenGL();
         ASSERT_NE(gl_, nullptr);
@@ -45,9 +37,6 @@ protected:
         graphics_.reset();
         display_.reset();
         settingsPath_.reset();
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
 
     Image& Picture(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -63,7 +52,7 @@ protected:
         return {frame[at], frame[at + 1], frame[at + 2]};
     }
 
-    std::filesystem::path dir_, previous_;
+    testsupport::TempDir dir;
     platform::MessageBoxScope boxes_{[](const platform::BoxRequest& box) { return box.fallback; }};
     std::optional<SettingsPathScope> settingsPath_;
     std::unique_ptr<platform::SdlDisplay> display_; // outlives the graphics object

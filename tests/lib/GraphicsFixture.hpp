@@ -8,28 +8,21 @@
 #include "platform/system/ErrorTrace.hpp"
 #include "platform/system/ShiftJis.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 class GraphicsFixture : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gfx_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        settingsPath_.emplace((dir_ / "nivora.ini").string());
+        settingsPath_.emplace(dir.File("nivora.ini"));
         traceSink_.emplace([this](const std::string& text) { traces.push_back(text); });
         DxGraphics::SetFrameReference(0);
         DxGraphics::SetTileOffset(0.0f, 0.0f);
@@ -39,15 +32,12 @@ protected:
         graphics.reset();
         traceSink_.reset();
         settingsPath_.reset();
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // The settings file's [Graphics] lines, then the graphics object for the headless display,
     // whose recording device is at hand before the graphics object takes it.
     void Make(const std::string& graphicsLines = "FullScreen=0\n") {
-        std::ofstream((dir_ / "nivora.ini").string()) << "[Graphics]\n" << graphicsLines;
+        dir.Write("nivora.ini", "[Graphics]\n" + graphicsLines);
         graphics.reset(); // gives its device back first
         graphics = std::make_unique<DxGraphics>();
         device = &display.Recording();
@@ -71,7 +61,7 @@ protected:
     }
     static std::string Sjis(const std::string& utf8) { return platform::Utf8ToShiftJis(utf8); }
 
-    std::filesystem::path dir_, previous_;
+    testsupport::TempDir dir;
     std::optional<SettingsPathScope> settingsPath_;
     std::optional<platform::ErrorTraceScope> traceSink_;
     platform::HeadlessDisplay display; // outlives the graphics object

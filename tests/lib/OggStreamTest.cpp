@@ -2,6 +2,7 @@
 #include "lib/DxSound.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "tests/support/OggFixture.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
         return true;
     }
 
-    fixture::TempDir dir;
+    testsupport::TempDir dir;
     ManualAudioScope scope;
     DxSound sound;
     ManualAudioDevice* device = nullptr;

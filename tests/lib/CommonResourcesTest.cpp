@@ -3,6 +3,7 @@
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/BankFixture.hpp"
+#include "tests/support/WavFiles.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,78 +13,16 @@
 
 namespace {
 
-struct PictureRow {
-    Image CommonResources::*member;
+// Each sound of the bank and its file.
+const struct {
+    SoundEffect CommonResources::*member;
     const char* file;
-    const char* key;  // null: registered under its file name
-    bool mip;
-    int minWidth, minHeight;  // what its users draw from
+} kSounds[] = {
+    {&CommonResources::shotSe, "snd/shot.wav"},   {&CommonResources::hitSe, "snd/hit.wav"},
+    {&CommonResources::bomb1Se, "snd/bomb1.wav"}, {&CommonResources::pachiSe, "snd/pachi.wav"},
+    {&CommonResources::bomb2Se, "snd/bomb2.wav"}, {&CommonResources::coinSe, "snd/coin.wav"},
+    {&CommonResources::raySe, "snd/ray.wav"},     {&CommonResources::lockSe, "snd/lock.wav"},
 };
-
-const PictureRow kPictures[] = {
-    {&CommonResources::black, "gfx/black.tga", "Black", true, 640, 480},
-    {&CommonResources::bullet, "gfx/bullet.tga", "Bullet", true, 16, 16},
-    {&CommonResources::flare, "gfx/flare.tga", "Flare", true, 256, 256},
-    {&CommonResources::enemyBall, "gfx/enemy/ball.tga", "EnemyBall", false, 192, 171},
-    {&CommonResources::dagger, "gfx/dagger.tga", "Dagger", true, 103, 50},
-    {&CommonResources::font, "gfx/font.tga", nullptr, false, 510, 510},
-    {&CommonResources::option, "gfx/option.tga", nullptr, false, 1, 1},
-    {&CommonResources::needle, "gfx/needle.tga", nullptr, false, 1, 1},
-    {&CommonResources::blast, "gfx/blast.tga", "Blast", true, 128, 128},
-    {&CommonResources::laser, "gfx/laser.tga", "Laser", true, 256, 64},
-    {&CommonResources::laserLight, "gfx/light.tga", "LaserLight", true, 128, 128},
-    {&CommonResources::item, "gfx/item.tga", nullptr, false, 112, 96},
-    {&CommonResources::eshot, "gfx/eshot.dds", nullptr, false, 32, 64},
-    {&CommonResources::baku, "gfx/baku.tga", nullptr, true, 256, 192},
-    {&CommonResources::font16, "gfx/font16.dds", nullptr, false, 256, 256},
-    {&CommonResources::ban, "gfx/ban.dat", nullptr, false, 256, 256},
-    {&CommonResources::effect, "gfx/effect.tga", nullptr, false, 160, 68},
-    {&CommonResources::rabit, "gfx/enemy/rabit.tga", nullptr, false, 32, 32},
-    {&CommonResources::rabitR, "gfx/enemy/rabit_r.tga", nullptr, false, 32, 32},
-    {&CommonResources::piyoko, "gfx/enemy/piyoko.tga", nullptr, false, 32, 32},
-    {&CommonResources::pumpkin, "gfx/enemy/pumpkin.tga", nullptr, false, 32, 32},
-    {&CommonResources::apple, "gfx/enemy/apple.tga", nullptr, false, 32, 32},
-    {&CommonResources::appleB, "gfx/enemy/apple_b.tga", nullptr, false, 32, 32},
-    {&CommonResources::witchBlue, "gfx/enemy/WitchBlue.tga", nullptr, false, 195, 255},
-    {&CommonResources::witchWhite, "gfx/enemy/WitchWhite.tga", nullptr, false, 104, 255},
-    {&CommonResources::witchBlack, "gfx/enemy/WitchBlack.tga", nullptr, false, 1, 1},
-    {&CommonResources::witchRed, "gfx/enemy/WitchRed.tga", nullptr, false, 104, 255},
-    {&CommonResources::bigRabit, "gfx/enemy/big_rabit.tga", nullptr, false, 64, 64},
-    {&CommonResources::mess, "gfx/mess.tga", nullptr, false, 1, 1},
-    {&CommonResources::parts, "gfx/parts.tga", nullptr, false, 1, 1},
-    {&CommonResources::thunder, "gfx/thunder.dat", nullptr, false, 512, 512},
-    {&CommonResources::mahou, "gfx/mahou.dat", nullptr, false, 1, 1},
-    {&CommonResources::energyBoll, "gfx/energyboll.tga", nullptr, false, 32, 32},
-};
-
-SoundEffect CommonResources::*const kSounds[] = {
-    &CommonResources::shotSe, &CommonResources::hitSe,  &CommonResources::bomb1Se, &CommonResources::pachiSe,
-    &CommonResources::bomb2Se, &CommonResources::coinSe, &CommonResources::raySe,   &CommonResources::lockSe,
-};
-const char* const kSoundFiles[] = {"snd/shot.wav",  "snd/hit.wav",  "snd/bomb1.wav", "snd/pachi.wav",
-                                   "snd/bomb2.wav", "snd/coin.wav", "snd/ray.wav",   "snd/lock.wav"};
-
-// A short 16-bit mono WAV.
-void WriteWav(const std::string& path) {
-    auto put = [](std::string& s, std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    std::string data(200, '\x10');
-    std::string f = "RIFF";
-    put(f, 36 + static_cast<std::uint32_t>(data.size()), 4);
-    f += "WAVEfmt ";
-    put(f, 16, 4);
-    put(f, 1, 2);
-    put(f, 1, 2);
-    put(f, 44100, 4);
-    put(f, 88200, 4);
-    put(f, 2, 2);
-    put(f, 16, 2);
-    f += "data";
-    put(f, static_cast<std::uint32_t>(data.size()), 4);
-    f += data;
-    std::ofstream(path, std::ios::binary) << f;
-}
 
 class CommonResourcesTest : public BankFixture {
 protected:
@@ -115,14 +54,14 @@ protected:
 
 TEST_F(CommonResourcesTest, KeyedPicturesAreFoundByKeyAndTheOthersByFileName) {
     CommonResources& bank = *app->resources;
-    for (const PictureRow& row : kPictures) {
+    for (const BankPicture& row : kBankPictures) {
         Image& image = bank.*row.member;
         EXPECT_EQ(graphics->FindImage(row.key ? row.key : row.file), &image) << row.file;
         EXPECT_EQ(image.FileName(), row.file);
         ASSERT_NE(image.Texture(), 0u) << row.file;
         EXPECT_EQ(device->TextureHasMips(image.Texture()), row.mip) << row.file;
     }
-    EXPECT_EQ(graphics->textureRegistry.size(), std::size(kPictures));
+    EXPECT_EQ(graphics->textureRegistry.size(), std::size(kBankPictures));
     EXPECT_TRUE(traces.empty());
 
     // The two pictures whose rectangle is set at loading, centred in it.
@@ -140,7 +79,7 @@ TEST_F(CommonResourcesTest, KeyedPicturesAreFoundByKeyAndTheOthersByFileName) {
 }
 
 TEST_F(CommonResourcesTest, DestructionReleasesEveryTextureAndLeavesTheRegistry) {
-    ASSERT_EQ(device->TexturesAlive(), std::size(kPictures));
+    ASSERT_EQ(device->TexturesAlive(), std::size(kBankPictures));
     app->resources.reset();
     EXPECT_EQ(device->TexturesAlive(), 0u);
     EXPECT_TRUE(graphics->textureRegistry.empty());
@@ -151,7 +90,7 @@ TEST_F(CommonResourcesTest, MissingPicturesAreReportedAndTheBankIsMadeAllTheSame
     std::filesystem::remove_all("gfx");
     traces.clear();
     app->resources = std::make_unique<CommonResources>();
-    EXPECT_EQ(traces.size(), std::size(kPictures));
+    EXPECT_EQ(traces.size(), std::size(kBankPictures));
     EXPECT_EQ(app->resources->black.Texture(), 0u);
     app->resources->black.Draw(320.0f, 240.0f, 1.0f, 0.0f, 1);
     EXPECT_TRUE(device->strips.empty());
@@ -176,12 +115,12 @@ TEST_F(CommonResourcesTest, SoundsLoadOnlyWithEffectsOn) {
         std::filesystem::remove_all("snd");
         if (c.files) {
             std::filesystem::create_directories("snd");
-            for (const char* file : kSoundFiles) WriteWav(file);
+            for (const auto& s : kSounds) dir.Write(s.file, testwav::Pcm(1, 44100, 16, testwav::Bytes(200, 0x10)));
         }
         StartSound(c.effectsOn);
         app->resources = std::make_unique<CommonResources>();
-        for (auto member : kSounds) {
-            SoundEffect& se = app->resources.get()->*member;
+        for (const auto& s : kSounds) {
+            SoundEffect& se = app->resources.get()->*s.member;
             EXPECT_EQ(se.Buffer() != nullptr, c.buffers) << "files " << c.files << " on " << c.effectsOn;
             se.Play();  // nothing happens without a buffer
         }
@@ -200,19 +139,17 @@ TEST_F(CommonResourcesTest, LoadsFromTheGeneratedDataTree) {
     std::filesystem::current_path(data);
     traces.clear();
     app->resources = std::make_unique<CommonResources>();
-    for (const PictureRow& row : kPictures) {
+    for (const BankPicture& row : kBankPictures) {
         const Image& image = app->resources.get()->*row.member;
         EXPECT_NE(image.Texture(), 0u) << row.file;
-        EXPECT_GE(image.Info().width, row.minWidth) << row.file;
-        EXPECT_GE(image.Info().height, row.minHeight) << row.file;
+        EXPECT_GE(image.Info().width, row.width) << row.file;
+        EXPECT_GE(image.Info().height, row.height) << row.file;
         EXPECT_EQ(graphics->FindImage(row.key ? row.key : row.file), &image) << row.file;
     }
     EXPECT_TRUE(traces.empty());
-    for (std::size_t i = 0; i < std::size(kSounds); ++i) {
-        EXPECT_NE((app->resources.get()->*kSounds[i]).Buffer(), nullptr) << kSoundFiles[i];
-    }
+    for (const auto& s : kSounds) EXPECT_NE((app->resources.get()->*s.member).Buffer(), nullptr) << s.file;
     EXPECT_TRUE(boxes.empty());
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(dir.Path());
 }
 
 } // namespace
