@@ -1,10 +1,11 @@
 #include "app/NivorashotApp.hpp"
 
 #include "app/CommandLine.hpp"
+#include "app/GameIcon.hpp"
+#include "app/Startup.hpp"
 #include "core/Log.hpp"
 #include "core/Random.hpp"
 #include "core/Settings.hpp"
-#include "app/Startup.hpp"
 #include "lib/COggStream.hpp"
 
 NivorashotApp* theApp = nullptr;
@@ -14,8 +15,8 @@ constexpr int kTitleScreen = 1;
 constexpr int kTestStage = 5;  // the benchmark plays it
 } // namespace
 
-NivorashotApp::NivorashotApp(const char* commandLine, std::unique_ptr<platform::Window> window)
-    : FrameApp(commandLine, std::move(window)) {
+NivorashotApp::NivorashotApp(const char* commandLine, std::unique_ptr<platform::Display> display)
+    : FrameApp(commandLine, std::move(display)) {
     requestClose = [this] { WindowSystem().RequestClose(); };
 }
 
@@ -52,7 +53,7 @@ bool NivorashotApp::Init() {
 
     graphics = std::make_unique<DxGraphics>();
     if (bench) graphics->waitMode = WaitMode::NoWait;
-    while (!graphics->Init(window ? window->SdlHandle() : nullptr)) {
+    while (!graphics->Init(Display())) {
         Log("\t初期化失敗\n\n");
         if (AskStartupFailure() != platform::BoxAnswer::Retry) {
             // Without a device no frame can run: end as Abort does, with exit code 0, the
@@ -64,7 +65,7 @@ bool NivorashotApp::Init() {
     if (bench) graphics->waitMode = WaitMode::NoWait;
 
     sound = std::make_unique<DxSound>();
-    const std::int32_t soundResult = sound->Init(window);
+    const SoundResult soundResult = sound->Init();
     if (settings->SE == 0) sound->enabled = false;
 
     CreateMusic(soundResult);
@@ -95,7 +96,7 @@ bool NivorashotApp::Init() {
     return true;
 }
 
-void NivorashotApp::CreateMusic(std::int32_t soundResult) {
+void NivorashotApp::CreateMusic(SoundResult soundResult) {
     if (soundResult == 0 && settings->BGM == 1) {
         try {
             auto player = std::make_unique<COggStream>();
@@ -152,8 +153,8 @@ void NivorashotApp::OnDestroy() {
     FrameApp::OnDestroy();
 }
 
-void NivorashotApp::PreCreateWindow(platform::WindowClass* windowClass, platform::WindowCreation* creation) {
-    windowClass->icon = platform::kGameIcon;
+void NivorashotApp::PreCreateWindow(WindowClass* windowClass, WindowCreation* creation) {
+    windowClass->icon = MakeGameIcon();
     platform::Window& system = WindowSystem();
     const platform::Rect frame = system.AdjustForFrame({0, 0, 640, 480});
     const int width = frame.Width();
@@ -167,16 +168,15 @@ void NivorashotApp::PreCreateWindow(platform::WindowClass* windowClass, platform
     creation->visible = true;
 }
 
-long NivorashotApp::WindowProc(platform::Window& w, const platform::WindowEvent& event) {
-    using platform::EventType;
-    if (event.type == EventType::Activated && event.active) {
+long NivorashotApp::WindowProc(platform::Window& w, const Message& msg) {
+    if (msg.type == MessageType::Activated && msg.active) {
         if (input) input->Acquire();
-    } else if (event.type == EventType::KeyDown) {
-        if (event.key == platform::vk::Escape) {
+    } else if (msg.type == MessageType::KeyDown) {
+        if (msg.key == platform::vk::Escape) {
             w.RequestClose();
-        } else if (event.key == platform::vk::F1) {
+        } else if (msg.key == platform::vk::F1) {
             showFps = !showFps;
         }
     }
-    return FrameApp::WindowProc(w, event);
+    return FrameApp::WindowProc(w, msg);
 }

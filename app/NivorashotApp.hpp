@@ -21,8 +21,8 @@
 
 class NivorashotApp : public FrameApp, public GameServices {
 public:
-    // Creates nothing; `window` is the window backend (none given: the SDL one).
-    explicit NivorashotApp(const char* commandLine = "", std::unique_ptr<platform::Window> window = nullptr);
+    // Creates nothing; `display` is the window and its GPU device (none given: the platform's choice).
+    explicit NivorashotApp(const char* commandLine = "", std::unique_ptr<platform::Display> display = nullptr);
     // Deletes what is left, in the reverse order of the members below.
     ~NivorashotApp() override;
 
@@ -32,12 +32,12 @@ public:
     // One frame: draw, poll input, update, switch screens, count, present. Always 1.
     int Idle(int idleCount) override;
     // A 640×480 client area centred on the primary display, the game's icon, shown.
-    void PreCreateWindow(platform::WindowClass* windowClass, platform::WindowCreation* creation) override;
+    void PreCreateWindow(WindowClass* windowClass, WindowCreation* creation) override;
     // The window is gone: music, shared resources and the screen are deleted, the loop ends.
     void OnDestroy() override;
     // Activation re-acquires the input devices; Esc closes the window; every F1 key-down
     // (auto-repeats too) toggles the frame-rate display.
-    long WindowProc(platform::Window& window, const platform::WindowEvent& event) override;
+    long WindowProc(platform::Window& window, const Message& message) override;
 
     // [General] and the first [Graphics] and [Sound] keys, before the window exists.
     bool ReadSettings();
@@ -48,7 +48,7 @@ private:
     // is logged, once per id.
     void SwitchScreen(int id);
     // The music player, or the silent stream when the player cannot start.
-    void CreateMusic(std::int32_t soundResult);
+    void CreateMusic(SoundResult soundResult);
 
     std::set<int> unknownScreens_;  // screen ids already logged as unknown
 };

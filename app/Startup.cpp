@@ -1,6 +1,8 @@
 #include "app/Startup.hpp"
 
+#include "core/Log.hpp"
 #include "lib/FrameApp.hpp"
+#include "platform/Backends.hpp"
 
 platform::BoxAnswer AskStartupFailure() {
     platform::BoxRequest request;
@@ -13,6 +15,7 @@ platform::BoxAnswer AskStartupFailure() {
 }
 
 int RunApplication(FrameApp& app) {
+    Log("Platform: %s\n", platform::DescribeBackends(platform::ChooseBackends()).c_str());
     while (!app.Init()) {
         if (AskStartupFailure() != platform::BoxAnswer::Retry) return 0;
     }

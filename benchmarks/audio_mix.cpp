@@ -7,11 +7,12 @@
 #include "lib/SoundEffect.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "tests/support/OggFixture.hpp"
+#include "tests/support/TempDir.hpp"
+#include "tests/support/WavFiles.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <fstream>
 
 namespace {
 
@@ -21,43 +22,24 @@ double ProcessSeconds() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-void Put(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // A 1.5-second PCM WAV (longer than the mixed second, so every effect sounds throughout).
-std::string WriteWav(const std::string& path, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
-    const std::uint32_t frames = rate * 3 / 2;
-    const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
-    const std::uint32_t dataBytes = frames * block;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    Put(out, 16, 4);
-    Put(out, 1, 2);
-    Put(out, channels, 2);
-    Put(out, rate, 4);
-    Put(out, rate * block, 4);
-    Put(out, block, 2);
-    Put(out, bits, 2);
-    out.write("data", 4);
-    Put(out, dataBytes, 4);
-    const auto tone = fixture::Tone(static_cast<int>(frames), channels, 600);
-    for (std::int16_t s : tone) {
-        if (bits == 8)
-            out.put(static_cast<char>((s >> 8) + 128));
-        else
-            Put(out, static_cast<std::uint16_t>(s), 2);
+std::string WriteWav(const testsupport::TempDir& dir, const std::string& name, std::uint16_t channels,
+                     std::uint32_t rate, std::uint16_t bits) {
+    const auto tone = fixture::Tone(static_cast<int>(rate * 3 / 2), channels, 600);
+    testwav::Bytes data;
+    if (bits == 8) {
+        for (std::int16_t s : tone) data.push_back(static_cast<std::uint8_t>((s >> 8) + 128));
+    } else {
+        data = testwav::Samples16(tone);
     }
-    return path;
+    return dir.Write(name, testwav::Pcm(channels, rate, bits, data));
 }
 
 void BM_MixOneSecond(benchmark::State& state) {
-    fixture::TempDir dir;
+    testsupport::TempDir dir;
     platform::audio::ManualAudioScope scope;
     DxSound sound;
-    if (sound.Init(nullptr) != 0) {
+    if (sound.Init() != 0) {
         state.SkipWithError("no sound device");
         return;
     }
@@ -71,7 +53,7 @@ void BM_MixOneSecond(benchmark::State& state) {
                     {2, 22050, 16}, {1, 11025, 8},  {2, 48000, 16}, {1, 44100, 8}};
     SoundEffect effects[8];
     for (int i = 0; i < 8; ++i) {
-        const std::string path = WriteWav(dir.File("se" + std::to_string(i) + ".wav"), formats[i].channels,
+        const std::string path = WriteWav(dir, "se" + std::to_string(i) + ".wav", formats[i].channels,
                                           formats[i].rate, formats[i].bits);
         if (!effects[i].Load(path.c_str())) {
             state.SkipWithError("an effect did not load");

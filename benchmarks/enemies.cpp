@@ -10,6 +10,7 @@
 #include "object/GameServices.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
 #include "player/PlayerBase.hpp"
 
@@ -40,13 +41,13 @@ void EnemyFrame(benchmark::State& state) {
     game.settings = std::make_unique<GameData>();
     game.status = std::make_unique<GameStatus>(*game.settings);
     game.world = std::make_unique<NivoraObjectManager>();
-    auto recording = std::make_unique<platform::RecordingDevice>();
-    platform::RecordingDevice* device = recording.get();
-    game.graphics = std::make_unique<DxGraphics>(std::move(recording));
-    if (!game.graphics->Init(nullptr)) {
+    platform::HeadlessDisplay display;  // outlives the graphics object
+    game.graphics = std::make_unique<DxGraphics>();
+    if (!game.graphics->Init(display)) {
         state.SkipWithError("no headless device");
         return;
     }
+    platform::RecordingDevice* device = &display.Recording();
     // The two pictures the coins and the round bullets find by key at every draw.
     Image coinPicture;
     coinPicture.Load("Coin", NIVORA_DATA_DIR "/gfx/coin.tga", true);

@@ -4,10 +4,12 @@
 #include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "platform/display/SdlDisplay.hpp"
 #include "platform/gpu/OpenGLDevice.hpp"
 #include "platform/image/ImageDecoder.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -16,12 +18,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,8 +40,11 @@ struct Quad {
 struct Scene {
     bool ready = false;
     std::string why;
-    std::filesystem::path dir;
+    std::unique_ptr<testsupport::TempDir> dir;  // the pictures and settings; gone after the textures
     std::vector<std::string> files;
+    std::optional<platform::MessageBoxScope> boxes;
+    std::optional<SettingsPathScope> settingsPath;
+    platform::SdlDisplay display; // outlives the graphics object
     platform::OpenGLDevice* gl = nullptr;
     std::unique_ptr<DxGraphics> graphics;
     std::vector<std::unique_ptr<Image>> images;
@@ -57,16 +60,9 @@ Scene& TheScene() {
         scene.why = "no display";
         return scene;
     }
-    platform::SetMessageBoxHandler([](const platform::BoxRequest& box) { return box.fallback; });
-    std::string pattern = (std::filesystem::temp_directory_path() / "nivora_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        scene.why = "no temporary folder";
-        return scene;
-    }
-    scene.dir = pattern;
-    std::filesystem::current_path(scene.dir);
-    std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-    SetSettingsPath((scene.dir / "nivora.ini").string());
+    scene.boxes.emplace([](const platform::BoxRequest& box) { return box.fallback; });
+    scene.dir = std::make_unique<testsupport::TempDir>();
+    scene.settingsPath.emplace(scene.dir->Write("nivora.ini", "[Graphics]\nFullScreen=0\n"));
 
     std::mt19937 random(20261218u);
     // 40 sprite sheets from 32×32 to 256×256, each with a pattern so the decoder has work.
@@ -83,10 +79,9 @@ Scene& TheScene() {
         scene.files.push_back(name);
     }
 
-    auto device = std::make_unique<platform::OpenGLDevice>();
-    scene.gl = device.get();
-    scene.graphics = std::make_unique<DxGraphics>(std::move(device));
-    if (!scene.graphics->Init(nullptr)) {
+    scene.gl = scene.display.OpenGL();
+    scene.graphics = std::make_unique<DxGraphics>();
+    if (!scene.gl || !scene.graphics->Init(scene.display)) {
         scene.why = "no OpenGL device";
         return scene;
     }

@@ -9,6 +9,7 @@
 #include "object/GameServices.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
 #include "player/HLaser.hpp"
 
@@ -38,14 +39,14 @@ void HomingLaserFrame(benchmark::State& state) {
     game.settings->Effect = 2;
     game.status = std::make_unique<GameStatus>(*game.settings);
     game.world = std::make_unique<NivoraObjectManager>();
-    auto recording = std::make_unique<platform::RecordingDevice>();
-    platform::RecordingDevice* device = recording.get();
-    game.graphics = std::make_unique<DxGraphics>(std::move(recording));
-    if (!game.graphics->Init(nullptr)) {
+    platform::HeadlessDisplay display;  // outlives the graphics object
+    game.graphics = std::make_unique<DxGraphics>();
+    if (!game.graphics->Init(display)) {
         state.SkipWithError("no headless device");
         theGame = nullptr;
         return;
     }
+    platform::RecordingDevice* device = &display.Recording();
     Image laserPicture;
     laserPicture.Load("Laser", NIVORA_DATA_DIR "/gfx/laser.tga", true);
     const boost::shared_ptr<EnemyBase> target = game.world->AddEnemy(new StillTarget);

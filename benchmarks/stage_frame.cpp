@@ -6,7 +6,7 @@
 #include "core/Log.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/system/Clock.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
@@ -45,7 +45,7 @@ void StageFrame(benchmark::State& state) {
         platform::FakeClock clock(1000);
         ResetLog();
         Stage0Screen::ForgetPreviousFrame();
-        auto app = std::make_unique<NivorashotApp>("bench", std::make_unique<platform::HeadlessWindow>());
+        auto app = std::make_unique<NivorashotApp>("bench", std::make_unique<platform::HeadlessDisplay>());
         theApp = app.get();
         if (!app->Init()) {
             state.SkipWithError("the game did not start");

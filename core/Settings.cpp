@@ -20,7 +20,7 @@ std::string SettingsPath() {
     return over.empty() ? ExeDirectory() + "nivora.ini" : over;
 }
 
-void SetSettingsPath(std::string path) { PathOverride() = std::move(path); }
+SettingsPathScope::SettingsPathScope(std::string path) : override_(PathOverride(), std::move(path)) {}
 
 std::string ReadIniString(const char* section, const char* key, const char* fallback) {
     return platform::IniReadString(SettingsPath(), section, key, fallback, 1023);

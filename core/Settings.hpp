@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/system/Override.hpp"
+
 #include <string>
 
 class GameData;
@@ -10,7 +12,15 @@ std::string ExeDirectory();
 
 // The settings file's path (ExeDirectory + "nivora.ini", unless a test pointed it elsewhere).
 std::string SettingsPath();
-void SetSettingsPath(std::string path); // empty: back to the file beside the executable
+
+// While it lives, the settings are read from `path` (tests); then from where they were before.
+class SettingsPathScope {
+public:
+    explicit SettingsPathScope(std::string path);
+
+private:
+    platform::ScopedOverride<std::string> override_;
+};
 
 // A string key (at most 1023 characters), or the default.
 std::string ReadIniString(const char* section, const char* key, const char* fallback);

@@ -36,11 +36,11 @@ COggStream::~COggStream() {
 void COggStream::Init(AudioDevice* directSound) {
     directSound_ = directSound;
     format_ = OutputFormat();
-    desc_.flags = kGetCurrentPosition2 | kGlobalFocus | kCtrlPositionNotify | kCtrlVolume | kLocSoftware;
+    desc_.flags = kCtrlPositionNotify | kCtrlVolume;
     desc_.bytes = kBufferBytes;
     desc_.format = format_;
 
-    if (!directSound_ || directSound_->CreateSoundBuffer(desc_, &buffer_) != kOk)
+    if (!directSound_ || directSound_->CreateSoundBuffer(desc_, &buffer_) != Result::Ok)
         throw std::runtime_error("CreateSoundBuffer失敗");
 
     commandEvent_ = platform::thread::Event();
@@ -49,7 +49,7 @@ void COggStream::Init(AudioDevice* directSound) {
 
     positions_[0] = {0, notifyStart_};
     positions_[1] = {kHalfBytes, notifyHalf_};
-    if (buffer_->SetNotificationPositions(positions_) != kOk) {
+    if (buffer_->SetNotificationPositions(positions_) != Result::Ok) {
         buffer_.reset();
         throw std::runtime_error("SetNotificationPositions失敗");
     }
@@ -171,13 +171,13 @@ void COggStream::CloseFile() {
 void COggStream::FillSilence() {
     void* region = nullptr;
     Result r = buffer_->Lock(0, kBufferBytes, &region);
-    if (r == kBufferLost) {
+    if (r == Result::BufferLost) {
         buffer_->Restore();
         r = buffer_->Lock(0, kBufferBytes, &region);
     }
-    if (r != kOk) return;
+    if (r != Result::Ok) return;
     std::memset(region, 0, kBufferBytes);
-    if (buffer_->Unlock(region, kBufferBytes) == kBufferLost) {
+    if (buffer_->Unlock(region, kBufferBytes) == Result::BufferLost) {
         buffer_->Restore();
         buffer_->Unlock(region, kBufferBytes);
     }
@@ -276,8 +276,8 @@ void COggStream::ThreadProc() {
             } else if (state == 1) {
                 std::uint32_t play = 0;
                 std::uint32_t write = 0;
-                if (buffer_->SetCurrentPosition(kRestartAt) != kOk) continue;
-                if (buffer_->GetCurrentPosition(&play, &write) != kOk) continue;
+                if (buffer_->SetCurrentPosition(kRestartAt) != Result::Ok) continue;
+                if (buffer_->GetCurrentPosition(&play, &write) != Result::Ok) continue;
                 if (write + kRestartLead >= kBufferBytes) continue; // try again at the next wake-up
                 regionStart = write + kRestartLead;
                 regionLength = kBufferBytes - regionStart;
@@ -287,11 +287,11 @@ void COggStream::ThreadProc() {
 
         void* region = nullptr;
         Result r = buffer_->Lock(regionStart, regionLength, &region);
-        if (r == kBufferLost) {
-            if (buffer_->Restore() != kOk || buffer_->Play(true) != kOk) continue;
+        if (r == Result::BufferLost) {
+            if (buffer_->Restore() != Result::Ok || buffer_->Play(true) != Result::Ok) continue;
             r = buffer_->Lock(regionStart, regionLength, &region);
         }
-        if (r != kOk) continue;
+        if (r != Result::Ok) continue;
 
         auto* out = static_cast<std::uint8_t*>(region);
         if (state_.load() == 1) {

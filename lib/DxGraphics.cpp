@@ -89,7 +89,7 @@ std::uint8_t AlphaByte(float alpha) {
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) & 0xFFu);
 }
 
-DxGraphics::DxGraphics(std::unique_ptr<platform::GpuDevice> device) : device_(std::move(device)) {
+DxGraphics::DxGraphics() {
     g_graphics = this;
     fullScreen = ReadIniString("Graphics", "FullScreen", "1") != "0";
     colorBits = ToInt(ReadIniString("Graphics", "ColorBit", "16"));
@@ -106,7 +106,8 @@ DxGraphics::~DxGraphics() {
     }
     loadedImages_.clear();
     DebugTrace("\nCleanup...");
-    device_.reset();
+    device_ = nullptr;
+    if (display_) display_->ReleaseGpu();
     DebugTrace("OK\n");
     if (g_graphics == this) g_graphics = nullptr;
 }
@@ -121,10 +122,10 @@ void DxGraphics::SetTileOffset(float x, float y) {
     g_tileOffsetY = y;
 }
 
-bool DxGraphics::Init(platform::NativeWindow window) {
-    window_ = window;
+bool DxGraphics::Init(platform::Display& display) {
+    display_ = &display;
     Log("Direct3DCreate9...");
-    if (!device_) device_ = platform::CreateGpuDevice();
+    device_ = display.Gpu();
     if (!device_) {
         NIVORA_TRACE_ERROR(0, "Direct3DCreate9");
         return false;
@@ -160,7 +161,7 @@ bool DxGraphics::CreateDevice() {
     presentParameters_.interval =
         waitMode == WaitMode::VSYNC ? platform::PresentInterval::OneRetrace : platform::PresentInterval::Immediate;
 
-    const DeviceResult created = device_->Create(window_, presentParameters_);
+    const DeviceResult created = device_->Create(presentParameters_);
     if (created != DeviceResult::Ok) {
         NIVORA_TRACE_ERROR(Code(created), "IDirect3D9::CreateDevice");
         return false;
@@ -221,11 +222,11 @@ void DxGraphics::SetBlendMode(int mode) {
     blendCache_ = mode;
     if (!device_) return;
     switch (mode) {
-    case 0:
-    case 1: device_->SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha); break;
-    case 2: device_->SetBlend(BlendFactor::SrcAlpha, BlendFactor::One); break;
-    case 3: device_->SetBlend(BlendFactor::Zero, BlendFactor::InvSrcAlpha); break;
-    case 4: device_->SetBlend(BlendFactor::One, BlendFactor::InvSrcAlpha); break;
+    case kBlendDefault:
+    case kBlendAlpha: device_->SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha); break;
+    case kBlendAdd: device_->SetBlend(BlendFactor::SrcAlpha, BlendFactor::One); break;
+    case kBlendDarken: device_->SetBlend(BlendFactor::Zero, BlendFactor::InvSrcAlpha); break;
+    case kBlendPremultiplied: device_->SetBlend(BlendFactor::One, BlendFactor::InvSrcAlpha); break;
     default: break; // an unknown mode changes only the cache
     }
 }
@@ -299,9 +300,10 @@ bool DxGraphics::SceneAndBlend(Image* image, int blend) {
     if (!image) return false;
     if (!inScene) platform::ErrorTrace(__FILE__, __LINE__, 0, image->fileName_.c_str());
     SetBlendMode(blend);
-    // A picture that failed to load (already reported) draws nothing.
-    return image->texture_ != 0 && device_;
+    return CanDraw(*image);
 }
+
+bool DxGraphics::CanDraw(const Image& image) const { return image.texture_ != 0 && device_; }
 
 void DxGraphics::Submit(Image& image, GpuVertex (&vertices)[4]) {
     device_->BindTexture(image.texture_);
@@ -309,27 +311,29 @@ void DxGraphics::Submit(Image& image, GpuVertex (&vertices)[4]) {
     if (result != DeviceResult::Ok) NIVORA_TRACE_ERROR(Code(result), "IDirect3DDevice9::DrawPrimitiveUP");
 }
 
-void DxGraphics::DrawImage(int x, int y, Image* image, const RECT* rect, float alpha, float scale, float angle,
-                           int blend) {
-    if (!SceneAndBlend(image, blend)) return;
-    const RECT whole{0, 0, image->info_.width, image->info_.height};
-    const RECT& r = rect ? *rect : whole;
-    const Corners corners = CentredCorners(r);
-    const float (&px)[4] = corners.x;
-    const float (&py)[4] = corners.y;
+void DxGraphics::DrawTurnedQuad(Image& image, const float (&px)[4], const float (&py)[4], const RECT* rect, float x,
+                                float y, float scaleX, float scaleY, float angle, float alpha) {
     const float c = std::cos(angle), s = std::sin(angle);
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    const StripCoordinates uv = CornerCoordinates(*image, rect);
+    const StripCoordinates uv = CornerCoordinates(image, rect);
     const float (&us)[4] = uv.u;
     const float (&vs)[4] = uv.v;
     const std::uint32_t color = VertexColor(alpha);
     GpuVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const float rx = px[i] * scale * c - py[i] * scale * s;
-        const float ry = px[i] * scale * s + py[i] * scale * c;
-        v[i] = Vertex(fx + rx - 0.5f, fy + ry - 0.5f, color, us[i], vs[i]);
+        const float rx = px[i] * scaleX * c - py[i] * scaleY * s;
+        const float ry = px[i] * scaleX * s + py[i] * scaleY * c;
+        v[i] = Vertex(x + rx - 0.5f, y + ry - 0.5f, color, us[i], vs[i]);
     }
-    Submit(*image, v);
+    Submit(image, v);
+}
+
+void DxGraphics::DrawImage(int x, int y, Image* image, const RECT* rect, float alpha, float scale, float angle,
+                           int blend) {
+    if (!SceneAndBlend(image, blend)) return;
+    const RECT whole{0, 0, image->info_.width, image->info_.height};
+    const Corners corners = CentredCorners(rect ? *rect : whole);
+    DrawTurnedQuad(*image, corners.x, corners.y, rect, static_cast<float>(x), static_cast<float>(y), scale, scale,
+                   angle, alpha);
 }
 
 void DxGraphics::DrawImage3D(float x, float y, int z, float alpha, float scale, float roll, float angleY, float angleZ,

@@ -4,11 +4,11 @@
 // every loaded texture by key, and the rebuild of all textures after the device was lost.
 // The drawing primitives are here too; `Image` holds the pictures.
 #include "lib/Rect.hpp"
+#include "platform/display/Display.hpp"
 #include "platform/gpu/GpuDevice.hpp"
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,6 +19,16 @@ enum class WaitMode : std::int32_t {
     NoWait = 0, // no pacing (benchmark mode only)
     VSYNC = 1,  // the device waits for the vertical retrace
     Timer = 2,  // busy-wait until 17 ms after the previous frame
+};
+
+// The blend of a draw: how the picture's colour is laid over what is drawn already. Every draw
+// takes it as an int, and values outside 0–4 change nothing but the blend cache.
+enum BlendMode : int {
+    kBlendDefault = 0,       // alpha blending
+    kBlendAlpha = 1,         // alpha blending, the same as 0
+    kBlendAdd = 2,           // additive
+    kBlendDarken = 3,        // the destination is darkened by the source's alpha
+    kBlendPremultiplied = 4, // premultiplied alpha
 };
 
 // One corner of a quadrilateral for `DrawQuad`, in screen pixels.
@@ -33,9 +43,8 @@ std::uint8_t AlphaByte(float alpha);
 
 class DxGraphics {
 public:
-    // Reads [Graphics] FullScreen, ColorBit, TripleBuffering and Vsync. Without a device of the
-    // caller's, `Init` picks the backend for this run.
-    explicit DxGraphics(std::unique_ptr<platform::GpuDevice> device = nullptr);
+    // Reads [Graphics] FullScreen, ColorBit, TripleBuffering and Vsync.
+    DxGraphics();
     ~DxGraphics();
     DxGraphics(const DxGraphics&) = delete;
     DxGraphics& operator=(const DxGraphics&) = delete;
@@ -43,7 +52,9 @@ public:
     // The one graphics object, or null when there is none.
     static DxGraphics* Instance();
 
-    bool Init(platform::NativeWindow window);
+    // Takes the display's GPU device and makes it on the display's window. The display must
+    // outlive this object, which gives the device back when it goes.
+    bool Init(platform::Display& display);
     bool CreateDevice();
     static bool FindRefreshMode(platform::GpuDevice& device, const platform::DeviceConfig& parameters, int refresh);
     void InitRenderStates();
@@ -67,7 +78,7 @@ public:
     void DrawQuad(const QuadPoint (&corners)[4], float alpha, Image* image, const RECT* rect, int blend);
     void DrawTiled(float dx, float dy, Image* image, const RECT* rect, float alpha);
 
-    platform::GpuDevice* Device() const { return device_.get(); }
+    platform::GpuDevice* Device() const { return device_; }
 
     // The reference time of the timer pacing, one value for the whole program (0 at start).
     static std::uint32_t FrameReference();
@@ -94,11 +105,19 @@ private:
     void Forget(Image* image);        // a new load or a destruction: out of the registry and the list
     void Submit(Image& image, platform::GpuVertex (&vertices)[4]);
     bool SceneAndBlend(Image* image, int blend);
+    // True when the image has a texture and there is a device to draw it with (a picture that
+    // failed to load was reported already and draws nothing).
+    bool CanDraw(const Image& image) const;
+    // The quad of `DrawImage` and `Image::Draw`: corners given about the draw point, in strip
+    // order, scaled, turned clockwise by `angle`, put at (x, y) less half a pixel, with the
+    // texture coordinates of `rect` (the whole picture when null).
+    void DrawTurnedQuad(Image& image, const float (&px)[4], const float (&py)[4], const RECT* rect, float x, float y,
+                        float scaleX, float scaleY, float angle, float alpha);
 
-    std::unique_ptr<platform::GpuDevice> device_;
+    platform::Display* display_ = nullptr;
+    platform::GpuDevice* device_ = nullptr; // the display's, from Init on
     platform::DeviceConfig presentParameters_;
     int blendCache_ = -1;
-    platform::NativeWindow window_ = nullptr;
     // Every image holding a loaded texture, by key and then by creation serial, so that a reset
     // releases and reloads all of them, also those whose key a later load took over.
     std::map<std::pair<std::string, std::uint64_t>, Image*> loadedImages_;

@@ -1,6 +1,7 @@
 #include "lib/DxInput.hpp"
 
 #include "core/Log.hpp"
+#include "platform/Backends.hpp"
 
 namespace {
 constexpr std::int32_t kDeadZone = 500; // half the axis range; 500 itself is no direction

@@ -1,38 +1,36 @@
 #include "lib/DxSound.hpp"
 
 #include "core/Log.hpp"
+#include "platform/Backends.hpp"
 
 DxSound* DxSound::instance_ = nullptr;
 
 DxSound::DxSound() { instance_ = this; }
 
 DxSound::~DxSound() {
-    primaryBuffer_ = false;
     directSound_.reset();
     if (instance_ == this) instance_ = nullptr;
 }
 
-SoundResult DxSound::Init(const void* window) {
+SoundResult DxSound::Init() {
     using namespace platform::audio;
     Log("DirectSound8 初期化開始\n");
-    window_ = window;
 
     std::unique_ptr<AudioDevice> device;
-    if (const Result r = CreateAudioDevice(&device); r != kOk || !device) {
+    if (const Result r = CreateAudioDevice(&device); r != Result::Ok || !device) {
         Log("\tDirectSoundCreate8失敗\n");
-        return r != kOk ? r : kFail;
+        return SoundCode(r != Result::Ok ? r : Result::Failed);
     }
     directSound_ = std::move(device);
 
-    if (const Result r = directSound_->OpenOutput(); r != kOk) {
+    if (const Result r = directSound_->OpenOutput(); r != Result::Ok) {
         Log("\tプライマリバッファの初期化失敗\n");
-        return r;
+        return SoundCode(r);
     }
-    primaryBuffer_ = true;
 
-    if (const Result r = directSound_->SetOutputFormat(OutputFormat()); r != kOk) {
+    if (const Result r = directSound_->SetOutputFormat(OutputFormat()); r != Result::Ok) {
         Log("\tプライマリバッファのフォーマット設定失敗\n");
-        return r;
+        return SoundCode(r);
     }
 
     enabled = true;

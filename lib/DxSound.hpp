@@ -6,7 +6,25 @@
 #include <cstdint>
 #include <memory>
 
-using SoundResult = platform::audio::Result; // 0 on success, the failing step's negative code otherwise
+// A sound call's result as the game keeps it: 0 on success, otherwise the failing call's code
+// (the negative numbers DirectSound gives its failures).
+using SoundResult = std::int32_t;
+
+// The code of a mixer's result.
+constexpr SoundResult SoundCode(platform::audio::Result result) {
+    using platform::audio::Result;
+    switch (result) {
+    case Result::Ok: return 0;
+    case Result::Failed: break;
+    case Result::OutOfMemory: return static_cast<SoundResult>(0x8007000Eu);
+    case Result::InvalidParam: return static_cast<SoundResult>(0x80070057u);
+    case Result::InvalidCall: return static_cast<SoundResult>(0x88780032u);
+    case Result::BadFormat: return static_cast<SoundResult>(0x88780064u);
+    case Result::NoDriver: return static_cast<SoundResult>(0x88780078u);
+    case Result::BufferLost: return static_cast<SoundResult>(0x88780096u);
+    }
+    return static_cast<SoundResult>(0x80004005u); // the general failure
+}
 
 class DxSound {
 public:
@@ -15,9 +33,9 @@ public:
     DxSound(const DxSound&) = delete;
     DxSound& operator=(const DxSound&) = delete;
 
-    // Opens the device for the window and sets the output to 44.1 kHz, 16-bit stereo.
+    // Opens the device and sets the output to 44.1 kHz, 16-bit stereo.
     // 0 on success, otherwise the failing call's code.
-    SoundResult Init(const void* window);
+    SoundResult Init();
 
     // The device, shared with the music stream; null before a successful start.
     platform::audio::AudioDevice* DirectSound() const { return directSound_.get(); }
@@ -29,8 +47,6 @@ public:
 
 private:
     std::unique_ptr<platform::audio::AudioDevice> directSound_;
-    bool primaryBuffer_ = false; // the output stream is open
-    const void* window_ = nullptr;
 
     static DxSound* instance_;
 };

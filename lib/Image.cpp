@@ -6,7 +6,6 @@
 #include "platform/system/ErrorTrace.hpp"
 
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -94,33 +93,16 @@ void Image::SetCenter(int x, int y) {
 }
 
 void Image::Draw(float x, float y, float alpha, float angle, int blend) {
+    // Unlike the graphics object's own draws, this one does not ask whether a scene is open.
     DxGraphics* graphics = DxGraphics::Instance();
     if (!graphics) return;
     graphics->SetBlendMode(blend);
-    // A picture that failed to load (already reported) draws nothing.
-    platform::GpuDevice* device = graphics->Device();
-    if (!texture_ || !device) return;
+    if (!graphics->CanDraw(*this)) return;
+    // The corners about the drawing centre, in strip order.
     const int w = rect.right - rect.left, h = rect.bottom - rect.top;
     const float px[4] = {static_cast<float>(-centerX), static_cast<float>(w - centerX), static_cast<float>(-centerX),
                          static_cast<float>(w - centerX)};
     const float py[4] = {static_cast<float>(-centerY), static_cast<float>(-centerY), static_cast<float>(h - centerY),
                          static_cast<float>(h - centerY)};
-    const float c = std::cos(angle), s = std::sin(angle);
-    const float pw = static_cast<float>(info_.width), ph = static_cast<float>(info_.height);
-    const float uLeft = static_cast<float>(rect.left) / pw, uRight = static_cast<float>(rect.right) / pw;
-    const float vTop = static_cast<float>(rect.top) / ph, vBottom = static_cast<float>(rect.bottom) / ph;
-    const float us[4] = {uLeft, uRight, uLeft, uRight};
-    const float vs[4] = {vTop, vTop, vBottom, vBottom};
-    const std::uint32_t color = static_cast<std::uint32_t>(AlphaByte(alpha)) << 24 | 0x00FFFFFFu;
-    platform::GpuVertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const float rx = px[i] * scaleX * c - py[i] * scaleY * s;
-        const float ry = px[i] * scaleX * s + py[i] * scaleY * c;
-        v[i] = platform::GpuVertex{x + rx - 0.5f, y + ry - 0.5f, 0.0f, 1.0f, color, us[i], vs[i]};
-    }
-    device->BindTexture(texture_);
-    const platform::DeviceResult result = device->DrawStrip(v);
-    if (result != platform::DeviceResult::Ok) {
-        NIVORA_TRACE_ERROR(static_cast<std::int32_t>(result), "IDirect3DDevice9::DrawPrimitiveUP");
-    }
+    graphics->DrawTurnedQuad(*this, px, py, &rect, x, y, scaleX, scaleY, angle, alpha);
 }

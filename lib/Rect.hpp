@@ -1,10 +1,6 @@
 #pragma once
-#include <cstdint>
+#include "platform/Rect.hpp"
 
-// A rectangle in picture or screen pixels: right and bottom are one past the last column and row.
-struct RECT {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-};
+// A rectangle in picture or screen pixels (left, top, right, bottom): the platform's one
+// rectangle under the name the game's drawing calls use.
+using RECT = platform::Rect;

@@ -54,12 +54,12 @@ bool SoundEffect::Load(const char* file) {
     wave.Close();
 
     std::shared_ptr<SoundBuffer> buffer;
-    if (sound->DirectSound()->CreateSoundBuffer(desc, &buffer) != kOk) {
+    if (sound->DirectSound()->CreateSoundBuffer(desc, &buffer) != Result::Ok) {
         ShowError("サウンドバッファが生成できません");
         return false;
     }
     void* region = nullptr;
-    if (buffer->Lock(0, read, &region) == kOk) {
+    if (buffer->Lock(0, read, &region) == Result::Ok) {
         std::copy(data.begin(), data.begin() + read, static_cast<std::uint8_t*>(region));
         buffer->Unlock(region, read);
     }

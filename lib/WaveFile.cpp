@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr SoundResult kFail = platform::audio::kFail;
+constexpr SoundResult kFail = SoundCode(platform::audio::Result::Failed);
 
 std::uint32_t Le32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |

@@ -13,8 +13,9 @@ public:
     // One step of the blink, then the text at its alpha.
     void Draw() override;
 
-    std::int32_t x;  // the text's top-left point (the object's own position stays at 0, 0)
-    std::int32_t y;
+    // The text's top-left point: its own, so the object's position stays at 0, 0.
+    std::int32_t textX;
+    std::int32_t textY;
     std::string text;
     float alpha = 0.0f;
     float speed = 0.75f;  // change of alpha per second, signed

@@ -8,27 +8,28 @@
 // notifications when the play cursor crosses chosen offsets. Every buffer is summed into the
 // output with clipping.
 //
-// Two devices: the SDL one mixes in SDL's audio callback; the manual one mixes only when a test
-// advances it (ManualAudio.hpp).
+// Two devices: the SDL one mixes in SDL's audio callback (SdlAudio.hpp); the manual one mixes
+// only when a test advances it (ManualAudio.hpp). `CreateAudioDevice` (Backends.hpp) picks one.
 #include "platform/thread/Thread.hpp"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace platform::audio {
 
-using Result = std::int32_t;
-inline constexpr Result kOk = 0;
-inline constexpr Result kFail = static_cast<Result>(0x80004005u);
-inline constexpr Result kOutOfMemory = static_cast<Result>(0x8007000Eu);
-inline constexpr Result kInvalidParam = static_cast<Result>(0x80070057u);
-inline constexpr Result kInvalidCall = static_cast<Result>(0x88780032u);
-inline constexpr Result kBadFormat = static_cast<Result>(0x88780064u);
-inline constexpr Result kNoDriver = static_cast<Result>(0x88780078u);
-inline constexpr Result kBufferLost = static_cast<Result>(0x88780096u);
+// What the mixer's calls answer.
+enum class Result {
+    Ok,
+    Failed,
+    OutOfMemory,
+    InvalidParam, // an offset, size, level or format field out of range
+    InvalidCall,  // not in this state, or a control the buffer was not made with
+    BadFormat,    // a format the mixer (or the output) does not take
+    NoDriver,     // there is no sound output to open
+    BufferLost,   // the output was taken away: the buffer must be restored before use
+};
 
 inline constexpr std::uint32_t kOutputRate = 44100;
 inline constexpr int kMinVolume = -10000; // silence
@@ -49,14 +50,12 @@ struct WaveFormat {
 // The output's own format: PCM, 2 channels, 44100 Hz, 16 bits.
 WaveFormat OutputFormat();
 
+// What a buffer is made to do: the controls its calls need, and whether it is written once.
 enum BufferFlags : std::uint32_t {
     kCtrlPan = 1u << 0,
     kCtrlVolume = 1u << 1,
     kCtrlPositionNotify = 1u << 2,
     kStaticBuffer = 1u << 3,
-    kGetCurrentPosition2 = 1u << 4, // accepted; the cursors are always exact here
-    kGlobalFocus = 1u << 5,         // accepted; the mixer never mutes unfocused windows
-    kLocSoftware = 1u << 6,         // accepted; all mixing is in software
 };
 
 struct BufferDesc {
@@ -145,8 +144,5 @@ private:
     std::shared_ptr<detail::MixerCore> core_;
 };
 
-// The device the game uses: the SDL one, unless a test installed a factory.
-Result CreateAudioDevice(std::unique_ptr<AudioDevice>* out);
-void SetAudioDeviceFactory(std::function<Result(std::unique_ptr<AudioDevice>*)> factory);
 
 } // namespace platform::audio

@@ -4,20 +4,20 @@
 
 namespace platform::audio {
 Result ManualAudioDevice::OpenOutput() {
-    if (openResult != kOk) return openResult;
+    if (openResult != Result::Ok) return openResult;
     outputOpen = true;
-    return kOk;
+    return Result::Ok;
 }
 
 Result ManualAudioDevice::SetOutputFormat(const WaveFormat& f) {
-    if (formatResult != kOk) return formatResult;
-    if (!outputOpen) return kInvalidCall;
+    if (formatResult != Result::Ok) return formatResult;
+    if (!outputOpen) return Result::InvalidCall;
     const WaveFormat out = OutputFormat();
     if (f.formatTag != out.formatTag || f.channels != out.channels || f.samplesPerSec != out.samplesPerSec ||
         f.bitsPerSample != out.bitsPerSample || f.blockAlign != out.blockAlign)
-        return kBadFormat;
+        return Result::BadFormat;
     started = true;
-    return kOk;
+    return Result::Ok;
 }
 
 bool ManualAudioDevice::Advance(std::uint32_t frames, std::vector<std::int16_t>* out) {
@@ -37,18 +37,15 @@ bool ManualAudioDevice::Advance(std::uint32_t frames, std::vector<std::int16_t>*
     return settle();
 }
 
-ManualAudioScope::ManualAudioScope(Result createResult) {
-    SetAudioDeviceFactory([this, createResult](std::unique_ptr<AudioDevice>* out) {
-        if (createResult != kOk) return createResult;
-        auto made = std::make_unique<ManualAudioDevice>();
-        made->openResult = openResult;
-        made->formatResult = formatResult;
-        device = made.get();
-        *out = std::move(made);
-        return kOk;
-    });
-}
-
-ManualAudioScope::~ManualAudioScope() { SetAudioDeviceFactory(nullptr); }
+ManualAudioScope::ManualAudioScope(Result createResult)
+    : scope_([this, createResult](std::unique_ptr<AudioDevice>* out) {
+          if (createResult != Result::Ok) return createResult;
+          auto made = std::make_unique<ManualAudioDevice>();
+          made->openResult = openResult;
+          made->formatResult = formatResult;
+          device = made.get();
+          *out = std::move(made);
+          return Result::Ok;
+      }) {}
 
 } // namespace platform::audio

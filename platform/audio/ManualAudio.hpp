@@ -2,6 +2,7 @@
 // The headless output: nothing is mixed until a test advances the device by a number of frames.
 // Between steps it waits until whoever owns a playing streaming buffer has answered the
 // notifications of the last step, so what a decoder thread writes lands at exact positions.
+#include "platform/Backends.hpp"
 #include "platform/audio/Audio.hpp"
 
 namespace platform::audio {
@@ -23,24 +24,24 @@ public:
     static constexpr std::uint32_t kSettleMs = 3000;
 
     // Results the two output calls give, for tests of start-up failures.
-    Result openResult = kOk;
-    Result formatResult = kOk;
+    Result openResult = Result::Ok;
+    Result formatResult = Result::Ok;
     bool outputOpen = false;
     bool started = false;
 };
 
-// Installs a factory that makes ManualAudioDevices and remembers the last one made; restores the
-// normal choice when it goes away.
+// While it lives, every audio device made is a ManualAudioDevice (or the creation fails with
+// `createResult`), and the last one made is at hand; then the devices are made as before.
 class ManualAudioScope {
 public:
-    explicit ManualAudioScope(Result createResult = kOk);
-    ~ManualAudioScope();
-    ManualAudioScope(const ManualAudioScope&) = delete;
-    ManualAudioScope& operator=(const ManualAudioScope&) = delete;
+    explicit ManualAudioScope(Result createResult = Result::Ok);
 
     ManualAudioDevice* device = nullptr; // the last device made (owned by whoever asked for it)
-    Result openResult = kOk;              // handed to each new device
-    Result formatResult = kOk;
+    Result openResult = Result::Ok;      // handed to each new device
+    Result formatResult = Result::Ok;
+
+private:
+    AudioDeviceScope scope_;
 };
 
 } // namespace platform::audio

@@ -153,22 +153,15 @@ void MixBuffer(BufferState& s, std::int32_t* sum, std::uint32_t frames, std::vec
 }
 
 Result CheckFormat(const WaveFormat& f) {
-    if (f.formatTag != kFormatPcm) return kBadFormat;
-    if (f.channels != 1 && f.channels != 2) return kBadFormat;
-    if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return kBadFormat;
-    if (f.blockAlign != f.channels * f.bitsPerSample / 8) return kBadFormat;
-    if (f.samplesPerSec < 100 || f.samplesPerSec > 200000) return kBadFormat;
-    return kOk;
-}
-
-std::function<Result(std::unique_ptr<AudioDevice>*)>& Factory() {
-    static std::function<Result(std::unique_ptr<AudioDevice>*)> factory;
-    return factory;
+    if (f.formatTag != kFormatPcm) return Result::BadFormat;
+    if (f.channels != 1 && f.channels != 2) return Result::BadFormat;
+    if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return Result::BadFormat;
+    if (f.blockAlign != f.channels * f.bitsPerSample / 8) return Result::BadFormat;
+    if (f.samplesPerSec < 100 || f.samplesPerSec > 200000) return Result::BadFormat;
+    return Result::Ok;
 }
 
 } // namespace
-
-Result CreateSdlAudioDevice(std::unique_ptr<AudioDevice>* out); // SdlAudio.cpp
 
 WaveFormat OutputFormat() {
     WaveFormat f;
@@ -200,23 +193,23 @@ SoundBuffer::~SoundBuffer() {
 
 Result SoundBuffer::Play(bool looping) {
     std::lock_guard lock(core_->mutex);
-    if (state_->lost) return kBufferLost;
+    if (state_->lost) return Result::BufferLost;
     state_->playing = true;
     state_->looping = looping;
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::Stop() {
     std::lock_guard lock(core_->mutex);
     state_->playing = false;
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::SetCurrentPosition(std::uint32_t byteOffset) {
     std::lock_guard lock(core_->mutex);
-    if (byteOffset >= state_->data.size()) return kInvalidParam;
+    if (byteOffset >= state_->data.size()) return Result::InvalidParam;
     state_->position = static_cast<std::uint64_t>(byteOffset / state_->block) << 32;
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::GetCurrentPosition(std::uint32_t* play, std::uint32_t* write) const {
@@ -229,42 +222,42 @@ Result SoundBuffer::GetCurrentPosition(std::uint32_t* play, std::uint32_t* write
         if (s.playing) lead = ((static_cast<std::uint64_t>(core_->writeLeadFrames) * s.step) + 0xFFFFFFFFu) >> 32;
         *write = static_cast<std::uint32_t>((frame + lead) % s.frames) * s.block;
     }
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::SetVolume(std::int32_t millibels) {
     std::lock_guard lock(core_->mutex);
-    if (!(state_->flags & kCtrlVolume)) return kInvalidCall;
-    if (millibels < kMinVolume || millibels > 0) return kInvalidParam;
+    if (!(state_->flags & kCtrlVolume)) return Result::InvalidCall;
+    if (millibels < kMinVolume || millibels > 0) return Result::InvalidParam;
     state_->volume = millibels;
     UpdateGains(*state_);
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::SetPan(std::int32_t pan) {
     std::lock_guard lock(core_->mutex);
-    if (!(state_->flags & kCtrlPan)) return kInvalidCall;
-    if (pan < -kMaxPan || pan > kMaxPan) return kInvalidParam;
+    if (!(state_->flags & kCtrlPan)) return Result::InvalidCall;
+    if (pan < -kMaxPan || pan > kMaxPan) return Result::InvalidParam;
     state_->pan = pan;
     ++state_->panCalls;
     UpdateGains(*state_);
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::Lock(std::uint32_t offset, std::uint32_t bytes, void** data) {
     std::lock_guard lock(core_->mutex);
     BufferState& s = *state_;
-    if (!data) return kInvalidParam;
+    if (!data) return Result::InvalidParam;
     *data = nullptr;
-    if (s.lost) return kBufferLost;
-    if (s.locked) return kInvalidCall;
+    if (s.lost) return Result::BufferLost;
+    if (s.locked) return Result::InvalidCall;
     const auto size = static_cast<std::uint32_t>(s.data.size());
-    if (bytes == 0 || offset >= size || bytes > size - offset) return kInvalidParam;
+    if (bytes == 0 || offset >= size || bytes > size - offset) return Result::InvalidParam;
     if (s.scratch.size() < bytes) {
         try {
             s.scratch.resize(s.data.size());
         } catch (const std::bad_alloc&) {
-            return kOutOfMemory;
+            return Result::OutOfMemory;
         }
     }
     std::memcpy(s.scratch.data(), s.data.data() + offset, bytes);
@@ -272,33 +265,33 @@ Result SoundBuffer::Lock(std::uint32_t offset, std::uint32_t bytes, void** data)
     s.lockOffset = offset;
     s.lockBytes = bytes;
     *data = s.scratch.data();
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::Unlock(void* data, std::uint32_t bytes) {
     std::lock_guard lock(core_->mutex);
     BufferState& s = *state_;
-    if (!s.locked || data != s.scratch.data() || bytes > s.lockBytes) return kInvalidParam;
+    if (!s.locked || data != s.scratch.data() || bytes > s.lockBytes) return Result::InvalidParam;
     std::memcpy(s.data.data() + s.lockOffset, s.scratch.data(), bytes);
     s.locked = false;
     if (s.flags & kStaticBuffer) std::vector<std::uint8_t>().swap(s.scratch); // written once
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::Restore() {
     std::lock_guard lock(core_->mutex);
     state_->lost = false;
-    return kOk;
+    return Result::Ok;
 }
 
 Result SoundBuffer::SetNotificationPositions(std::span<const Notification> positions) {
     std::lock_guard lock(core_->mutex);
     BufferState& s = *state_;
-    if (!(s.flags & kCtrlPositionNotify) || s.playing) return kInvalidCall;
+    if (!(s.flags & kCtrlPositionNotify) || s.playing) return Result::InvalidCall;
     for (const Notification& n : positions)
-        if (n.offset >= s.data.size()) return kInvalidParam;
+        if (n.offset >= s.data.size()) return Result::InvalidParam;
     s.notifications.assign(positions.begin(), positions.end());
-    return kOk;
+    return Result::Ok;
 }
 
 bool SoundBuffer::Playing() const {
@@ -336,17 +329,17 @@ void AudioDevice::SetWriteLead(std::uint32_t frames) {
 }
 
 Result AudioDevice::CreateSoundBuffer(const BufferDesc& desc, std::shared_ptr<SoundBuffer>* out) {
-    if (!out) return kInvalidParam;
+    if (!out) return Result::InvalidParam;
     out->reset();
-    if (const Result r = CheckFormat(desc.format); r != kOk) return r;
-    if (desc.bytes < 4 || desc.bytes > 0x0FFFFFFFu || desc.bytes < desc.format.blockAlign) return kInvalidParam;
+    if (const Result r = CheckFormat(desc.format); r != Result::Ok) return r;
+    if (desc.bytes < 4 || desc.bytes > 0x0FFFFFFFu || desc.bytes < desc.format.blockAlign) return Result::InvalidParam;
     auto state = std::make_shared<detail::BufferState>();
     state->flags = desc.flags;
     state->format = desc.format;
     try {
         state->data.assign(desc.bytes, desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
     } catch (const std::bad_alloc&) {
-        return kOutOfMemory;
+        return Result::OutOfMemory;
     }
     state->block = desc.format.blockAlign;
     state->frames = desc.bytes / state->block;
@@ -356,7 +349,7 @@ Result AudioDevice::CreateSoundBuffer(const BufferDesc& desc, std::shared_ptr<So
         core_->buffers.push_back(state);
     }
     out->reset(new SoundBuffer(core_, std::move(state)));
-    return kOk;
+    return Result::Ok;
 }
 
 void AudioDevice::Mix(std::int16_t* out, std::uint32_t frames) {
@@ -393,16 +386,6 @@ void AudioDevice::LoseBuffers() {
         buffer->lost = true;
         buffer->playing = false;
     }
-}
-
-Result CreateAudioDevice(std::unique_ptr<AudioDevice>* out) {
-    if (!out) return kInvalidParam;
-    if (const auto& factory = Factory()) return factory(out);
-    return CreateSdlAudioDevice(out);
-}
-
-void SetAudioDeviceFactory(std::function<Result(std::unique_ptr<AudioDevice>*)> factory) {
-    Factory() = std::move(factory);
 }
 
 } // namespace platform::audio

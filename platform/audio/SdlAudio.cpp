@@ -1,5 +1,4 @@
-// The SDL output: SDL's audio thread calls back for each block and the mixer fills it.
-#include "platform/audio/Audio.hpp"
+#include "platform/audio/SdlAudio.hpp"
 
 #include <SDL.h>
 
@@ -17,7 +16,7 @@ public:
     }
 
     Result OpenOutput() override {
-        if (device_ != 0) return kOk;
+        if (device_ != 0) return Result::Ok;
         SDL_AudioSpec want{};
         want.freq = static_cast<int>(kOutputRate);
         want.format = AUDIO_S16SYS;
@@ -27,19 +26,19 @@ public:
         want.userdata = this;
         SDL_AudioSpec have{};
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); // SDL converts to the hardware
-        if (device_ == 0) return kNoDriver;
+        if (device_ == 0) return Result::NoDriver;
         SetWriteLead(have.samples != 0 ? have.samples : kCallbackFrames);
-        return kOk;
+        return Result::Ok;
     }
 
     Result SetOutputFormat(const WaveFormat& f) override {
-        if (device_ == 0) return kInvalidCall;
+        if (device_ == 0) return Result::InvalidCall;
         const WaveFormat out = OutputFormat();
         if (f.formatTag != out.formatTag || f.channels != out.channels || f.samplesPerSec != out.samplesPerSec ||
             f.bitsPerSample != out.bitsPerSample || f.blockAlign != out.blockAlign)
-            return kBadFormat;
+            return Result::BadFormat;
         SDL_PauseAudioDevice(device_, 0);
-        return kOk;
+        return Result::Ok;
     }
 
 private:
@@ -54,9 +53,9 @@ private:
 } // namespace
 
 Result CreateSdlAudioDevice(std::unique_ptr<AudioDevice>* out) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return kNoDriver;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Result::NoDriver;
     *out = std::make_unique<SdlAudioDevice>();
-    return kOk;
+    return Result::Ok;
 }
 
 } // namespace platform::audio

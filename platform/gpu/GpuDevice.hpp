@@ -1,11 +1,11 @@
 #pragma once
 // The GPU device the game draws with: one back buffer of 640×480, pre-transformed textured quads,
 // five blend modes, and a device that can be lost and reset. Two backends: OpenGL on an SDL
-// window, and a recording device that draws nothing and keeps every strip for the tests.
+// window, and a recording device that draws nothing and keeps every strip for the tests. A
+// device is made by the `Display` whose window it draws into.
+#include "platform/image/Pixels.hpp"
+
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -39,18 +39,8 @@ enum class DeviceResult : std::int32_t {
     Failed,
 };
 
-// Decoded pixels: RGBA, 8 bits a channel, rows from the top, width × height × 4 bytes.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
 // A texture of the device; 0 is "no texture".
 using TextureId = std::uint32_t;
-
-// The SDL window a device draws into (an SDL_Window*); null lets the device open its own.
-using NativeWindow = void*;
 
 class GpuDevice {
 public:
@@ -58,7 +48,8 @@ public:
 
     // Is there a display mode of this depth (16 or 32 bits) with this refresh rate? Size is not compared.
     virtual bool HasDisplayMode(int colorBits, int refreshRate) = 0;
-    virtual DeviceResult Create(NativeWindow window, const DeviceConfig& config) = 0;
+    // Makes the device itself on the display's window.
+    virtual DeviceResult Create(const DeviceConfig& config) = 0;
     // Texture memory still free, in bytes (an estimate where the driver does not tell).
     virtual std::uint64_t AvailableTextureMemory() = 0;
 
@@ -84,14 +75,5 @@ public:
     // One four-vertex triangle strip with the bound texture (or none).
     virtual DeviceResult DrawStrip(const GpuVertex (&vertices)[4]) = 0;
 };
-
-// The backend for this run: recording when SDL's video driver is "dummy", OpenGL otherwise;
-// null when there is no video at all.
-std::unique_ptr<GpuDevice> CreateGpuDevice();
-// Tests hand the application a device of their own; an empty function restores the rule above.
-void SetGpuDeviceFactory(std::function<std::unique_ptr<GpuDevice>()> factory);
-
-// True when SDL_VIDEODRIVER asks for the dummy driver.
-bool DummyVideoDriver();
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/gpu/OpenGLDevice.hpp"
 
+#include "platform/window/SdlWindow.hpp"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -64,20 +66,15 @@ GLuint CompileShader(GLenum kind, const char* source) {
     return shader;
 }
 
-SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
-
 } // namespace
 
-OpenGLDevice::OpenGLDevice() { videoInit_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+OpenGLDevice::OpenGLDevice(SdlWindow& window) : window_(window) {}
 
-OpenGLDevice::~OpenGLDevice() {
-    Destroy();
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+OpenGLDevice::~OpenGLDevice() { Destroy(); }
 
 void OpenGLDevice::Destroy() {
     if (context_) {
-        SDL_GL_MakeCurrent(AsWindow(window_), static_cast<SDL_GLContext>(context_));
+        SDL_GL_MakeCurrent(window_.Native(), static_cast<SDL_GLContext>(context_));
         for (const auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
         textures_.clear();
         glDeleteTextures(1, &whiteTexture_);
@@ -90,13 +87,10 @@ void OpenGLDevice::Destroy() {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
         context_ = nullptr;
     }
-    if (ownWindow_ && window_) SDL_DestroyWindow(AsWindow(window_));
-    window_ = nullptr;
-    ownWindow_ = false;
 }
 
 bool OpenGLDevice::HasDisplayMode(int colorBits, int refreshRate) {
-    if (!videoInit_) return false;
+    if (!window_.VideoReady()) return false;
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
@@ -109,22 +103,15 @@ bool OpenGLDevice::HasDisplayMode(int colorBits, int refreshRate) {
     return false;
 }
 
-DeviceResult OpenGLDevice::Create(NativeWindow window, const DeviceConfig& config) {
-    if (!videoInit_) return DeviceResult::Failed;
+DeviceResult OpenGLDevice::Create(const DeviceConfig& config) {
     Destroy();
+    SDL_Window* window = window_.Native();
+    if (!window) return DeviceResult::Failed;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    if (window) {
-        window_ = window;
-    } else {
-        window_ = SDL_CreateWindow("NivoraShot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) return DeviceResult::Failed;
-        ownWindow_ = true;
-    }
-    context_ = SDL_GL_CreateContext(AsWindow(window_));
+    context_ = SDL_GL_CreateContext(window);
     if (!context_) {
         std::fprintf(stderr, "no OpenGL 3.3 context: %s\n", SDL_GetError());
         Destroy();
@@ -209,7 +196,7 @@ DeviceResult OpenGLDevice::Create(NativeWindow window, const DeviceConfig& confi
 
 void OpenGLDevice::ApplyConfig(const DeviceConfig& config) {
     config_ = config;
-    SDL_Window* window = AsWindow(window_);
+    SDL_Window* window = window_.Native();
     if (config.fullScreen) {
         SDL_ShowCursor(SDL_DISABLE);
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -299,7 +286,7 @@ void OpenGLDevice::EndScene() { Flush(); }
 DeviceResult OpenGLDevice::Present() {
     if (!context_) return DeviceResult::Failed;
     Flush();
-    SDL_Window* window = AsWindow(window_);
+    SDL_Window* window = window_.Native();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     // Scale the frame onto the window with its aspect kept, bars left and right or above and below.

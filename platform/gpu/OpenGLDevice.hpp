@@ -1,5 +1,5 @@
 #pragma once
-// The GPU device on OpenGL 3.3 core, in an SDL window. The game draws into a 640×480 frame of
+// The GPU device on OpenGL 3.3 core, drawing into the SDL window of its display. The game draws into a 640×480 frame of
 // its own; presenting scales it onto the window with its aspect kept (1:1 in a 640×480 window).
 // Pixel centres follow the convention the callers use: positions come shifted by −0.5, and a
 // quad drawn 1:1 lands texel-exact. Consecutive quads with the same texture and blend are sent
@@ -11,15 +11,18 @@
 
 namespace platform {
 
+class SdlWindow;
+
 class OpenGLDevice final : public GpuDevice {
 public:
-    OpenGLDevice();
+    // The window must outlive the device (the display owning both sees to it).
+    explicit OpenGLDevice(SdlWindow& window);
     ~OpenGLDevice() override;
     OpenGLDevice(const OpenGLDevice&) = delete;
     OpenGLDevice& operator=(const OpenGLDevice&) = delete;
 
     bool HasDisplayMode(int colorBits, int refreshRate) override;
-    DeviceResult Create(NativeWindow window, const DeviceConfig& config) override;
+    DeviceResult Create(const DeviceConfig& config) override;
     std::uint64_t AvailableTextureMemory() override;
     void SetFixedStates() override;
     void SetBlend(BlendFactor source, BlendFactor destination) override;
@@ -35,8 +38,6 @@ public:
     void BindTexture(TextureId texture) override;
     DeviceResult DrawStrip(const GpuVertex (&vertices)[4]) override;
 
-    // False when SDL's video could not be started: no device can be made.
-    bool VideoReady() const { return videoInit_; }
     // The frame drawn so far, RGBA, rows from the top (for tests and screenshots).
     std::vector<std::uint8_t> ReadFrame();
     // Draw calls sent to OpenGL since creation (the batching makes this far fewer than quads).
@@ -54,9 +55,7 @@ private:
     void ApplyConfig(const DeviceConfig& config);
     void Destroy();
 
-    bool videoInit_ = false;
-    void* window_ = nullptr;       // SDL_Window*
-    bool ownWindow_ = false;
+    SdlWindow& window_;
     void* context_ = nullptr;      // SDL_GLContext
     DeviceConfig config_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;

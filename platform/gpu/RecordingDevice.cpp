@@ -12,7 +12,7 @@ bool RecordingDevice::HasDisplayMode(int colorBits, int refreshRate) {
     return false;
 }
 
-DeviceResult RecordingDevice::Create(NativeWindow /*window*/, const DeviceConfig& wanted) {
+DeviceResult RecordingDevice::Create(const DeviceConfig& wanted) {
     if (failCreate) return DeviceResult::Failed;
     config = wanted;
     created = true;
@@ -117,11 +117,6 @@ DeviceResult RecordingDevice::DrawStrip(const GpuVertex (&vertices)[4]) {
 void RecordingDevice::LoseDevice() { state_ = State::Lost; }
 void RecordingDevice::AllowReset() {
     if (state_ == State::Lost) state_ = State::CanReset;
-}
-
-const Pixels* RecordingDevice::TexturePixels(TextureId texture) const {
-    const auto it = textures_.find(texture);
-    return it == textures_.end() ? nullptr : &it->second.pixels;
 }
 
 bool RecordingDevice::TextureHasMips(TextureId texture) const {

@@ -26,7 +26,7 @@ public:
     RecordingDevice();
 
     bool HasDisplayMode(int colorBits, int refreshRate) override;
-    DeviceResult Create(NativeWindow window, const DeviceConfig& config) override;
+    DeviceResult Create(const DeviceConfig& config) override;
     std::uint64_t AvailableTextureMemory() override;
     void SetFixedStates() override;
     void SetBlend(BlendFactor source, BlendFactor destination) override;
@@ -75,8 +75,7 @@ public:
     TextureId boundTexture = 0;
     std::size_t TexturesAlive() const { return textures_.size(); }
     bool TextureAlive(TextureId texture) const { return textures_.count(texture) != 0; }
-    // The pixels a live texture was made from, and whether it has a mip chain.
-    const Pixels* TexturePixels(TextureId texture) const;
+    // Whether a live texture has a mip chain.
     bool TextureHasMips(TextureId texture) const;
 
 private:

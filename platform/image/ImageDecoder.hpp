@@ -4,7 +4,7 @@
 // (uncompressed 16/24/32-bit and DXT1/3/5), PNG, JPEG and BMP by their signatures, and TGA,
 // which has none, for everything else (uncompressed or RLE, 24 or 32 bits). Damaged or
 // truncated files are refused with a reason; nothing is ever read past the data given.
-#include "platform/gpu/GpuDevice.hpp"
+#include "platform/image/Pixels.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace platform {
 
@@ -54,9 +53,5 @@ public:
 
 // An SDL axis value (−32768..32767) on the pad range −1000..1000, end to end.
 std::int32_t ScaleAxis(std::int32_t raw);
-
-// The SDL devices; the scripted ones when SDL's video driver is "dummy" (no display: tests and
-// headless runs).
-std::unique_ptr<InputDevices> CreateInputDevices();
 
 } // namespace platform

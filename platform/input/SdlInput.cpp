@@ -1,13 +1,10 @@
 #include "platform/input/SdlInput.hpp"
 
 #include "platform/input/KeyCodes.hpp"
-#include "platform/input/ScriptedInput.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
-#include <strings.h>
 
 namespace platform {
 
@@ -114,12 +111,5 @@ bool SdlInput::AcquirePad() {
 
 void SdlInput::UnacquireKeyboard() { keyboardUnacquired_ = true; }
 void SdlInput::UnacquirePad() { padUnacquired_ = true; }
-
-std::unique_ptr<InputDevices> CreateInputDevices() {
-    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
-    if (!driver) driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && strcasecmp(driver, "dummy") == 0) return std::make_unique<ScriptedInput>();
-    return std::make_unique<SdlInput>();
-}
 
 } // namespace platform

@@ -5,8 +5,8 @@
 namespace platform {
 namespace {
 
-std::function<std::uint32_t()>& Source() {
-    static std::function<std::uint32_t()> source;
+ClockSource& Source() {
+    static ClockSource source;
     return source;
 }
 
@@ -23,12 +23,8 @@ std::uint32_t Milliseconds() {
     return source ? source() : SteadyMilliseconds();
 }
 
-void SetClockSource(std::function<std::uint32_t()> source) { Source() = std::move(source); }
+ClockScope::ClockScope(ClockSource source) : override_(Source(), std::move(source)) {}
 
-FakeClock::FakeClock(std::uint32_t start) : now_(start) {
-    SetClockSource([this] { return now_; });
-}
-
-FakeClock::~FakeClock() { SetClockSource({}); }
+FakeClock::FakeClock(std::uint32_t start) : now_(start), scope_([this] { return now_; }) {}
 
 } // namespace platform

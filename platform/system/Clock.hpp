@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/system/Override.hpp"
+
 #include <cstdint>
 #include <functional>
 
@@ -11,16 +13,21 @@ std::uint32_t Milliseconds();
 // Elapsed milliseconds from `earlier` to `later`, correct across a wrap-around.
 inline std::uint32_t ElapsedMs(std::uint32_t earlier, std::uint32_t later) { return later - earlier; }
 
-// Tests replace the clock with their own; an empty function restores the real one.
-void SetClockSource(std::function<std::uint32_t()> source);
+using ClockSource = std::function<std::uint32_t()>;
 
-// A clock a test can set and advance by hand; installs itself for its lifetime.
+// While it lives, the clock reads `source` (tests); then the clock it replaced is back.
+class ClockScope {
+public:
+    explicit ClockScope(ClockSource source);
+
+private:
+    ScopedOverride<ClockSource> override_;
+};
+
+// A clock a test can set and advance by hand; it is the program's clock for its lifetime.
 class FakeClock {
 public:
     explicit FakeClock(std::uint32_t start = 0);
-    ~FakeClock();
-    FakeClock(const FakeClock&) = delete;
-    FakeClock& operator=(const FakeClock&) = delete;
 
     void Set(std::uint32_t ms) { now_ = ms; }
     void Advance(std::uint32_t ms) { now_ += ms; }
@@ -28,6 +35,7 @@ public:
 
 private:
     std::uint32_t now_;
+    ClockScope scope_;
 };
 
 } // namespace platform

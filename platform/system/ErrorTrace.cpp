@@ -7,8 +7,8 @@
 namespace platform {
 namespace {
 
-std::function<void(const std::string&)>& Sink() {
-    static std::function<void(const std::string&)> sink;
+TraceSink& Sink() {
+    static TraceSink sink;
     return sink;
 }
 
@@ -31,6 +31,6 @@ std::int32_t ErrorTrace(const char* file, int line, std::int32_t result, const c
     return result;
 }
 
-void SetErrorTraceSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+ErrorTraceScope::ErrorTraceScope(TraceSink sink) : override_(Sink(), std::move(sink)) {}
 
 } // namespace platform

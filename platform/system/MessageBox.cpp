@@ -1,15 +1,16 @@
 #include "platform/system/MessageBox.hpp"
 
+#include "platform/Backends.hpp"
+
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace platform {
 namespace {
 
-std::function<BoxAnswer(const BoxRequest&)>& Handler() {
-    static std::function<BoxAnswer(const BoxRequest&)> handler;
+BoxHandler& Handler() {
+    static BoxHandler handler;
     return handler;
 }
 
@@ -50,13 +51,10 @@ BoxAnswer ShowWithSdl(const BoxRequest& r) {
 } // namespace
 
 bool DisplayAvailable() {
+    if (ChooseBackends().video != VideoBackend::Sdl) return false;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(x11 && *x11) && !(wayland && *wayland)) return false;
-    if (const char* driver = std::getenv("SDL_VIDEODRIVER")) {
-        if (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
-    }
-    return true;
+    return (x11 && *x11) || (wayland && *wayland);
 }
 
 BoxAnswer ShowMessageBox(const BoxRequest& request) {
@@ -66,8 +64,6 @@ BoxAnswer ShowMessageBox(const BoxRequest& request) {
     return request.fallback;
 }
 
-void SetMessageBoxHandler(std::function<BoxAnswer(const BoxRequest&)> handler) {
-    Handler() = std::move(handler);
-}
+MessageBoxScope::MessageBoxScope(BoxHandler handler) : override_(Handler(), std::move(handler)) {}
 
 } // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/system/Override.hpp"
+
 #include <functional>
 #include <string>
 
@@ -20,11 +22,19 @@ struct BoxRequest {
 // prints the text to standard error and returns `fallback` at once, never blocking.
 BoxAnswer ShowMessageBox(const BoxRequest& request);
 
-// True when boxes can be shown: an X11 or Wayland display is named and SDL's video driver
-// is not one of the headless ones ("dummy", "offscreen").
+// True when boxes can be shown: the run is on SDL's video (not headless) and an X11 or Wayland
+// display is named.
 bool DisplayAvailable();
 
-// Tests answer boxes themselves; an empty function restores the real boxes.
-void SetMessageBoxHandler(std::function<BoxAnswer(const BoxRequest&)> handler);
+using BoxHandler = std::function<BoxAnswer(const BoxRequest&)>;
+
+// While it lives, `handler` answers every box (tests); then whoever answered before does again.
+class MessageBoxScope {
+public:
+    explicit MessageBoxScope(BoxHandler handler);
+
+private:
+    ScopedOverride<BoxHandler> override_;
+};
 
 } // namespace platform

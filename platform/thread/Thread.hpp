@@ -30,8 +30,6 @@ public:
     // by it has finished and waits again. False when `ms` passed first.
     bool WaitUntilTaken(std::uint32_t ms) const;
 
-    bool SameAs(const Event& other) const { return state_ == other.state_; }
-
 private:
     friend int WaitForAny(std::span<const Event> events, std::uint32_t ms);
     struct State;

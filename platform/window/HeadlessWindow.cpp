@@ -1,8 +1,36 @@
 #include "platform/window/HeadlessWindow.hpp"
 
+#include <csignal>
+
 namespace platform {
+namespace {
+
+volatile std::sig_atomic_t terminationRequested = 0;
+struct sigaction previousInterrupt;
+struct sigaction previousTerminate;
+
+void OnTerminationSignal(int) { terminationRequested = 1; }
+
+} // namespace
 
 HeadlessWindow::HeadlessWindow(Size display, FrameBorders borders) : display_(display), borders_(borders) {}
+
+HeadlessWindow::~HeadlessWindow() {
+    if (!listening_) return;
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGTERM, &previousTerminate, nullptr);
+    terminationRequested = 0;
+}
+
+void HeadlessWindow::CloseOnTerminationSignals() {
+    if (listening_) return;
+    struct sigaction action {};
+    action.sa_handler = &OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInterrupt);
+    sigaction(SIGTERM, &action, &previousTerminate);
+    listening_ = true;
+}
 
 Rect HeadlessWindow::AdjustForFrame(Rect client) {
     return {client.left - borders_.left, client.top - borders_.top, client.right + borders_.right,
@@ -36,24 +64,34 @@ void HeadlessWindow::PushCloseRequested() {
 }
 
 Size HeadlessWindow::ClientSize() const {
-    return {creation_.width - borders_.left - borders_.right, creation_.height - borders_.top - borders_.bottom};
+    return {spec_.width - borders_.left - borders_.right, spec_.height - borders_.top - borders_.bottom};
 }
 
-bool HeadlessWindow::CreateNative(const WindowCreation& creation) {
+bool HeadlessWindow::CreateNative(const WindowSpec& spec) {
     ++createCalls_;
     if (failCreate_) {
         failCreate_ = false;
         return false;
     }
-    creation_ = creation;
+    spec_ = spec;
     return true;
 }
 
+bool HeadlessWindow::PeekSystemEvent() { return !system_.empty() || (listening_ && terminationRequested); }
+
 bool HeadlessWindow::TakeSystemEvent(WindowEvent& event) {
-    if (system_.empty()) return false;
-    event = system_.front();
-    system_.pop_front();
-    return true;
+    if (!system_.empty()) {
+        event = system_.front();
+        system_.pop_front();
+        return true;
+    }
+    if (listening_ && terminationRequested) {
+        terminationRequested = 0;
+        event = WindowEvent{};
+        event.type = EventType::CloseRequested;
+        return true;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
-// The window backend for tests: no real window, a display of a set size, frame borders of a
-// set size, and a system queue that the test fills with `Push`.
+// The window backend without a display: no real window, a desktop of a set size, frame borders
+// of a set size, and a system queue that tests fill with `Push`.
 #include "platform/window/Window.hpp"
 
 #include <functional>
@@ -15,12 +15,18 @@ struct FrameBorders {
 class HeadlessWindow : public Window {
 public:
     explicit HeadlessWindow(Size display = {1024, 768}, FrameBorders borders = {});
+    ~HeadlessWindow() override;
 
     Size PrimaryDisplaySize() override { return display_; }
     Rect AdjustForFrame(Rect client) override;
     void Show() override { shown_ = true; }
     // Calls the wait hook when the queue is empty (a headless queue never fills by itself).
     void WaitEvent() override;
+
+    // A run with no display still ends on the desktop's termination signals (SIGINT, SIGTERM)
+    // as the SDL window does: each becomes a close request. The old handlers come back with
+    // the window.
+    void CloseOnTerminationSignals();
 
     // --- for tests ---
     void Push(const WindowEvent& event) { system_.push_back(event); }
@@ -31,15 +37,16 @@ public:
     void SetWaitHook(std::function<void(HeadlessWindow&)> hook) { waitHook_ = std::move(hook); }
 
     bool Shown() const { return shown_; }
-    const WindowCreation& Creation() const { return creation_; }
+    // What the window was last made with.
+    const WindowSpec& Spec() const { return spec_; }
     // The client area of the window made (outer size less the borders).
     Size ClientSize() const;
     int CreateCalls() const { return createCalls_; }
 
 protected:
-    bool CreateNative(const WindowCreation& creation) override;
+    bool CreateNative(const WindowSpec& spec) override;
     void DestroyNative() override { shown_ = false; }
-    bool PeekSystemEvent() override { return !system_.empty(); }
+    bool PeekSystemEvent() override;
     bool TakeSystemEvent(WindowEvent& event) override;
 
 private:
@@ -47,8 +54,9 @@ private:
     FrameBorders borders_;
     bool shown_ = false;
     bool failCreate_ = false;
+    bool listening_ = false;
     int createCalls_ = 0;
-    WindowCreation creation_;
+    WindowSpec spec_;
     std::deque<WindowEvent> system_;
     std::function<void(HeadlessWindow&)> waitHook_;
 };

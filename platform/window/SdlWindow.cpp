@@ -1,20 +1,35 @@
 #include "platform/window/SdlWindow.hpp"
 
-#include "platform/window/GameIcon.hpp"
-
 #include <SDL.h>
 #include <cstdio>
-#include <cstring>
 
 namespace platform {
+namespace {
+
+constexpr int kGameWidth = 640;
+constexpr int kGameHeight = 480;
+
+int PositionOf(int given) { return given == kDefaultPosition ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : given; }
+int SizeOf(int given, int fallback) { return given == kDefaultPosition ? fallback : given; }
+
+void SetIcon(SDL_Window* window, const Pixels& icon) {
+    if (icon.rgba.empty() || icon.rgba.size() != static_cast<std::size_t>(icon.width) * icon.height * 4u) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32,
+                                           icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace
 
 SdlWindow::~SdlWindow() {
-    DestroyNative();
-    if (retired_) SDL_DestroyWindow(retired_);
+    if (native_) SDL_DestroyWindow(native_);
     if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::StartVideo() {
+bool SdlWindow::VideoReady() {
     if (!videoTried_) {
         videoTried_ = true;
         videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -25,55 +40,51 @@ bool SdlWindow::StartVideo() {
 
 Size SdlWindow::PrimaryDisplaySize() {
     SDL_DisplayMode mode{};
-    if (StartVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
-    return {640, 480};
+    if (VideoReady() && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+    return {kGameWidth, kGameHeight};
 }
 
-bool SdlWindow::CreateNative(const WindowCreation& creation) {
-    if (!StartVideo()) return false;
-    Uint32 flags = SDL_WINDOW_HIDDEN;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!(driver && std::strcmp(driver, "dummy") == 0)) flags |= SDL_WINDOW_OPENGL;
-    const int x = creation.x == kDefaultPosition ? SDL_WINDOWPOS_UNDEFINED : creation.x;
-    const int y = creation.y == kDefaultPosition ? SDL_WINDOWPOS_UNDEFINED : creation.y;
-    const int w = creation.width == kDefaultPosition ? 640 : creation.width;
-    const int h = creation.height == kDefaultPosition ? 480 : creation.height;
-    window_ = SDL_CreateWindow(creation.title.c_str(), x, y, w, h, flags);
-    if (!window_) {
-        std::fprintf(stderr, "the window could not be made: %s\n", SDL_GetError());
-        return false;
+SDL_Window* SdlWindow::MakeNative(const WindowSpec& spec) {
+    const int x = PositionOf(spec.x), y = PositionOf(spec.y);
+    const int w = SizeOf(spec.width, kGameWidth), h = SizeOf(spec.height, kGameHeight);
+    SDL_Window* window =
+        SDL_CreateWindow(spec.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    // A video driver without OpenGL (SDL's headless one) still gives a window to manage.
+    if (!window) window = SDL_CreateWindow(spec.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN);
+    if (!window) std::fprintf(stderr, "the window could not be made: %s\n", SDL_GetError());
+    return window;
+}
+
+SDL_Window* SdlWindow::Native() {
+    if (!native_ && VideoReady()) native_ = MakeNative(WindowSpec{});
+    return native_;
+}
+
+bool SdlWindow::CreateNative(const WindowSpec& spec) {
+    if (!VideoReady()) return false;
+    if (native_) {
+        // Made before for a GPU device, or hidden by an earlier Destroy: it becomes the window.
+        SDL_SetWindowTitle(native_, spec.title.c_str());
+        SDL_SetWindowSize(native_, SizeOf(spec.width, kGameWidth), SizeOf(spec.height, kGameHeight));
+        if (spec.x != kDefaultPosition && spec.y != kDefaultPosition) SDL_SetWindowPosition(native_, spec.x, spec.y);
+    } else {
+        native_ = MakeNative(spec);
+        if (!native_) return false;
     }
-    if (Class().icon == kGameIcon) {
-        const GameIcon icon = MakeGameIcon();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint8_t*>(icon.rgba.data()), icon.size, icon.size, 32, icon.size * 4,
-            SDL_PIXELFORMAT_RGBA32);
-        if (surface) {
-            SDL_SetWindowIcon(window_, surface);
-            SDL_FreeSurface(surface);
-        }
-    }
+    SetIcon(native_, spec.icon);
     return true;
 }
 
 void SdlWindow::DestroyNative() {
-    // The window is gone for the game at once, but the native window stays (hidden) until the
-    // window system itself goes: the graphics device, deleted after the window, still releases
-    // its textures in the drawing context made on it.
-    if (window_) {
-        SDL_HideWindow(window_);
-        if (retired_) SDL_DestroyWindow(retired_);
-        retired_ = window_;
-        window_ = nullptr;
-    }
+    if (native_) SDL_HideWindow(native_);
 }
 
 void SdlWindow::Show() {
-    if (window_) SDL_ShowWindow(window_);
+    if (native_ && IsCreated()) SDL_ShowWindow(native_);
 }
 
 void SdlWindow::WaitEvent() {
-    if (!StartVideo()) return;
+    if (!VideoReady()) return;
     SDL_WaitEvent(nullptr);
 }
 

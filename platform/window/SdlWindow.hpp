@@ -1,8 +1,11 @@
 #pragma once
 // The window backend on SDL2. SDL's video starts with the first call that needs it and stops
-// with this object. The window is made with OpenGL support unless SDL runs its headless
-// "dummy" video driver, which has none; GL contexts are the GPU device's business.
+// with this object. The native window is made once, hidden, when the game makes its window or
+// when a GPU device needs one to draw into, and it lives as long as this object: the game's
+// Destroy only hides it, and the `Display` owning this window ends the GPU device first.
 #include "platform/window/Window.hpp"
+
+struct SDL_Window;
 
 namespace platform {
 
@@ -15,24 +18,28 @@ public:
     Rect AdjustForFrame(Rect client) override { return client; }  // SDL sizes the client area
     void Show() override;
     void WaitEvent() override;
-    SDL_Window* SdlHandle() const override { return window_; }
+
+    // False when SDL's video cannot start on this machine (tried once).
+    bool VideoReady();
+    // The native window, made hidden (640×480, with OpenGL where the video driver has it) on the
+    // first call; null without video.
+    SDL_Window* Native();
 
     // The identity of an SDL key code as a vk value (0 for keys the game gives none).
     static int VirtualKeyOf(int sdlKeycode);
 
 protected:
-    bool CreateNative(const WindowCreation& creation) override;
+    bool CreateNative(const WindowSpec& spec) override;
     void DestroyNative() override;
     bool PeekSystemEvent() override;
     bool TakeSystemEvent(WindowEvent& event) override;
 
 private:
-    bool StartVideo();
+    SDL_Window* MakeNative(const WindowSpec& spec);
 
     bool videoTried_ = false;
     bool videoReady_ = false;
-    SDL_Window* retired_ = nullptr; // destroyed for the game, kept for the drawing context
-    SDL_Window* window_ = nullptr;
+    SDL_Window* native_ = nullptr;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
+#include "app/GameIcon.hpp"
 #include "app/NivorashotApp.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +26,33 @@ TEST(GameWindow, ClientAreaIs640By480CentredAndNegativeOnASmallDisplay) {
         {{600, 400}, {3, 25, 3, 3}, -23, -54},      // truncated toward zero: -46/2, -108/2
         {{639, 479}, {}, 0, 0},                     // -1/2 truncates to 0
     };
+    const platform::Pixels icon = MakeGameIcon();
     for (const WindowCase& c : cases) {
-        NivorashotApp app("", std::make_unique<platform::HeadlessWindow>(c.display, c.borders));
+        NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>(c.display, c.borders));
         ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
         const platform::HeadlessWindow& w = Headless(app);
-        EXPECT_EQ(w.Creation().x, c.x) << c.display.width;
-        EXPECT_EQ(w.Creation().y, c.y) << c.display.height;
+        EXPECT_EQ(w.Spec().x, c.x) << c.display.width;
+        EXPECT_EQ(w.Spec().y, c.y) << c.display.height;
         EXPECT_EQ(w.ClientSize().width, 640);
         EXPECT_EQ(w.ClientSize().height, 480);
-        EXPECT_EQ(w.Creation().title, "NivoraShot");
-        EXPECT_EQ(w.Creation().param, &app);
-        EXPECT_TRUE(w.Creation().visible);
-        EXPECT_EQ(w.Class().icon, platform::kGameIcon);
+        EXPECT_EQ(w.Spec().title, "NivoraShot");
+        EXPECT_EQ(w.Spec().icon.width, 32);
+        EXPECT_EQ(w.Spec().icon.rgba, icon.rgba);
         EXPECT_TRUE(w.Shown());
     }
+
+    // The records as the application fills them: it is the creation parameter, and the
+    // window is visible from its creation.
+    NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>());
+    WindowClass windowClass;
+    WindowCreation creation;
+    app.PreCreateWindow(&windowClass, &creation);
+    EXPECT_EQ(creation.param, &app);
+    EXPECT_TRUE(creation.visible);
 }
 
 TEST(GameWindow, EveryF1KeyDownTogglesTheFrameRateAndEscClosesTheWindow) {
-    NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
+    NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>());
     ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
     platform::HeadlessWindow& w = Headless(app);
     w.PushKeyDown(platform::vk::F1);
@@ -57,7 +67,7 @@ TEST(GameWindow, EveryF1KeyDownTogglesTheFrameRateAndEscClosesTheWindow) {
 }
 
 TEST(GameWindow, ActivationAndOtherKeysLeaveTheWindowOpen) {
-    NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
+    NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>());
     ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
     platform::HeadlessWindow& w = Headless(app);
     w.PushActivated(false);

@@ -1,7 +1,8 @@
 #include "app/Startup.hpp"
 
 #include "lib/FrameApp.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 // An application whose Init fails a given number of times, then makes its window.
 struct FlakyApp : FrameApp {
-    explicit FlakyApp(int failures) : FrameApp("", std::make_unique<platform::HeadlessWindow>()), failuresLeft(failures) {}
+    explicit FlakyApp(int failures) : FrameApp("", std::make_unique<platform::HeadlessDisplay>()), failuresLeft(failures) {}
     bool Init() override {
         ++inits;
         if (failuresLeft > 0) {
@@ -33,18 +34,15 @@ struct FlakyApp : FrameApp {
 
 class StartupBox : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::SetMessageBoxHandler([this](const platform::BoxRequest& r) {
-            requests.push_back(r);
-            const platform::BoxAnswer answer = answers.empty() ? platform::BoxAnswer::Abort : answers.front();
-            if (!answers.empty()) answers.erase(answers.begin());
-            return answer;
-        });
-    }
-    void TearDown() override { platform::SetMessageBoxHandler({}); }
-
+    testsupport::TempDir dir; // for the log
     std::vector<platform::BoxAnswer> answers;
     std::vector<platform::BoxRequest> requests;
+    platform::MessageBoxScope boxes{[this](const platform::BoxRequest& r) {
+        requests.push_back(r);
+        const platform::BoxAnswer answer = answers.empty() ? platform::BoxAnswer::Abort : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        return answer;
+    }};
 };
 
 TEST_F(StartupBox, ASuccessfulInitRunsTheLoopWithoutABox) {
@@ -52,6 +50,8 @@ TEST_F(StartupBox, ASuccessfulInitRunsTheLoopWithoutABox) {
     EXPECT_EQ(RunApplication(app), 0);
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(app.idles, 1);
+    // The start names the platform's backends once, first of all (the tests run headless).
+    EXPECT_EQ(dir.Read("log.txt"), "Platform: window headless, gpu recording, input scripted, audio manual\n");
 }
 
 TEST_F(StartupBox, RetryTriesInitAgain) {
@@ -66,6 +66,9 @@ TEST_F(StartupBox, RetryTriesInitAgain) {
     EXPECT_EQ(requests[0].icon, platform::BoxIcon::Stop);
     EXPECT_EQ(requests[0].fallback, platform::BoxAnswer::Abort);
     EXPECT_EQ(app.idles, 1);
+    const std::string log = dir.Read("log.txt");
+    EXPECT_EQ(log.find("Platform: "), 0u);
+    EXPECT_EQ(log.find("Platform: ", 1), std::string::npos) << "logged once however often Init is tried";
 }
 
 TEST_F(StartupBox, AbortAndIgnoreEndWithZeroWithoutRunningTheLoop) {

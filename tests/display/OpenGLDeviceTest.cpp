@@ -2,17 +2,17 @@
 #include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "platform/display/SdlDisplay.hpp"
 #include "platform/gpu/OpenGLDevice.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -24,28 +24,19 @@ class OpenGLDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-        platform::SetMessageBoxHandler([](const platform::BoxRequest& box) { return box.fallback; });
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gl_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        std::ofstream("nivora.ini") << "[Graphics]\nFullScreen=0\n";
-        SetSettingsPath((dir_ / "nivora.ini").string());
-        auto device = std::make_unique<platform::OpenGLDevice>();
-        gl_ = device.get();
-        graphics_ = std::make_unique<DxGraphics>(std::move(device));
-        ASSERT_TRUE(graphics_->Init(nullptr));
+        settingsPath_.emplace(dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n"));
+        display_ = std::make_unique<platform::SdlDisplay>();
+        gl_ = display_->OpenGL();
+        ASSERT_NE(gl_, nullptr);
+        graphics_ = std::make_unique<DxGraphics>();
+        ASSERT_TRUE(graphics_->Init(*display_));
     }
 
     void TearDown() override {
         images_.clear();
         graphics_.reset();
-        platform::SetMessageBoxHandler({});
-        SetSettingsPath("");
-        if (!previous_.empty()) std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+        display_.reset();
+        settingsPath_.reset();
     }
 
     Image& Picture(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -61,7 +52,10 @@ protected:
         return {frame[at], frame[at + 1], frame[at + 2]};
     }
 
-    std::filesystem::path dir_, previous_;
+    testsupport::TempDir dir;
+    platform::MessageBoxScope boxes_{[](const platform::BoxRequest& box) { return box.fallback; }};
+    std::optional<SettingsPathScope> settingsPath_;
+    std::unique_ptr<platform::SdlDisplay> display_; // outlives the graphics object
     platform::OpenGLDevice* gl_ = nullptr;
     std::unique_ptr<DxGraphics> graphics_;
     std::vector<std::unique_ptr<Image>> images_;

@@ -1,11 +1,11 @@
-// The whole application in this process, on the headless window, the recording GPU device,
-// SDL's dummy audio and the scripted input: start-up, the frame, screen switches, shut-down.
+// The whole application in this process, on the backends a headless run is given (the headless
+// window, the recording GPU device, the scripted input and the manual mixer): start-up, the
+// frame, screen switches, shut-down.
 #include "core/Log.hpp"
 #include "app/NivorashotApp.hpp"
 #include "core/Settings.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "platform/system/MessageBox.hpp"
-#include "platform/window/HeadlessWindow.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -62,19 +62,18 @@ protected:
                                                       dir.Path() / folder, ec);
         }
         dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n");
-        SetSettingsPath(dir.File("nivora.ini"));
         ResetLog();
     }
     void TearDown() override {
         app.reset();
         theApp = nullptr;
-        SetSettingsPath({});
     }
 
+    // The application on the display the platform chooses for a headless run.
     void Start(const char* commandLine = "") {
-        auto headless = std::make_unique<platform::HeadlessWindow>();
-        window = headless.get();
-        app = std::make_unique<NivorashotApp>(commandLine, std::move(headless));
+        app = std::make_unique<NivorashotApp>(commandLine);
+        window = dynamic_cast<platform::HeadlessWindow*>(&app->WindowSystem());
+        ASSERT_NE(window, nullptr);
         theApp = app.get();
         ASSERT_TRUE(app->Init());
         device = dynamic_cast<platform::RecordingDevice*>(app->graphics->Device());
@@ -82,6 +81,7 @@ protected:
     }
 
     testsupport::TempDir dir;
+    SettingsPathScope settingsPath{dir.File("nivora.ini")};
     std::unique_ptr<NivorashotApp> app;
     platform::HeadlessWindow* window = nullptr;
     platform::RecordingDevice* device = nullptr;
@@ -196,15 +196,11 @@ TEST_F(ApplicationTest, EscClosesTheWindowMusicGoesBeforeTheScreen) {
 
 TEST_F(ApplicationTest, AFailedDeviceOffersTheBoxRetryTriesAgainAbortEndsWithoutAFrame) {
     for (const bool retrySucceeds : {true, false}) {
-        platform::RecordingDevice* failing = nullptr;
-        platform::SetGpuDeviceFactory([&] {
-            auto d = std::make_unique<platform::RecordingDevice>();
-            d->failCreate = true;
-            failing = d.get();
-            return d;
-        });
+        auto display = std::make_unique<platform::HeadlessDisplay>();
+        platform::RecordingDevice* failing = &display->Recording();
+        failing->failCreate = true;
         int asked = 0;
-        platform::SetMessageBoxHandler([&](const platform::BoxRequest& r) {
+        platform::MessageBoxScope boxes([&](const platform::BoxRequest& r) {
             EXPECT_EQ(r.text, "初期化失敗");
             if (r.text != "初期化失敗") return platform::BoxAnswer::Ok;
             ++asked;
@@ -216,12 +212,9 @@ TEST_F(ApplicationTest, AFailedDeviceOffersTheBoxRetryTriesAgainAbortEndsWithout
             return platform::BoxAnswer::Abort;
         });
         ResetLog();
-        auto headless = std::make_unique<platform::HeadlessWindow>();
-        app = std::make_unique<NivorashotApp>("", std::move(headless));
+        app = std::make_unique<NivorashotApp>("", std::move(display));
         theApp = app.get();
         EXPECT_TRUE(app->Init());
-        platform::SetMessageBoxHandler({});
-        platform::SetGpuDeviceFactory({});
 
         EXPECT_NE(dir.Read("log.txt").find("\t\x8F\x89\x8A\xFA\x89\xBB\x8E\xB8\x94\x73\n\n"), std::string::npos);
         if (retrySucceeds) {

@@ -47,7 +47,7 @@ TEST_P(CreateDeviceTable, ChoosesThePacingAndLogsIt) {
     Make(c.ini);
     if (!c.modeFound) device->displayModes.clear();
     if (c.bench) graphics->waitMode = WaitMode::NoWait; // as the application does before Init
-    ASSERT_TRUE(graphics->Init(nullptr));
+    ASSERT_TRUE(graphics->Init(display));
     EXPECT_EQ(LogText(), Sjis(std::string("Direct3DCreate9...OK\n") + c.lines + "\t使用可能VRAM = 256MB\n\t初期化完了\n\n"));
     EXPECT_EQ(graphics->waitMode, c.mode);
     EXPECT_EQ(device->config.interval, c.interval);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphicsFixture, DeviceParametersFollowTheSettings) {
     Make("ColorBit=24\nTripleBuffering=0\n");
-    ASSERT_TRUE(graphics->Init(nullptr));
+    ASSERT_TRUE(graphics->Init(display));
     EXPECT_TRUE(device->config.fullScreen);
     EXPECT_EQ(device->config.colorBits, 32); // anything but 16 is a 32-bit back buffer
     EXPECT_EQ(device->config.backBufferCount, 1);
@@ -94,7 +94,7 @@ TEST_F(GraphicsFixture, DeviceParametersFollowTheSettings) {
 TEST_F(GraphicsFixture, ADeviceThatCannotBeCreatedFailsInitWithATrace) {
     Make();
     device->failCreate = true;
-    EXPECT_FALSE(graphics->Init(nullptr));
+    EXPECT_FALSE(graphics->Init(display));
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_NE(traces[0].find("IDirect3D9::CreateDevice"), std::string::npos);
     EXPECT_EQ(LogText(), Sjis("Direct3DCreate9...OK\n\tウィンドウモード\n"));
@@ -138,13 +138,10 @@ namespace {
 struct TickingClock {
     std::uint32_t now = 0;
     int reads = 0;
-    TickingClock() {
-        platform::SetClockSource([this] {
-            ++reads;
-            return now++;
-        });
-    }
-    ~TickingClock() { platform::SetClockSource({}); }
+    platform::ClockScope scope{[this] {
+        ++reads;
+        return now++;
+    }};
 };
 } // namespace
 

@@ -1,19 +1,20 @@
 #include "lib/FrameApp.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-using platform::EventType;
+using Type = MessageType;
 
 // A FrameApp on the headless window whose slots record what the loop does with them.
 struct ProbeApp : FrameApp {
-    ProbeApp() : FrameApp("some words", std::make_unique<platform::HeadlessWindow>()) {}
+    ProbeApp() : FrameApp("some words", std::make_unique<platform::HeadlessDisplay>()) {}
 
     platform::HeadlessWindow& Headless() { return static_cast<platform::HeadlessWindow&>(WindowSystem()); }
     platform::Window* MainWindow() const { return window; }
@@ -22,14 +23,18 @@ struct ProbeApp : FrameApp {
         idleCounts.push_back(idleCount);
         return onIdle ? onIdle(*this, idleCount) : 0;
     }
-    bool PreTranslateMessage(platform::WindowEvent* event) override {
-        preTranslated.push_back(event->type);
-        return swallowKeys && event->type == EventType::KeyDown;
+    bool PreTranslateMessage(Message* msg) override {
+        preTranslated.push_back(msg->type);
+        return swallowKeys && msg->type == Type::KeyDown;
     }
-    bool OnCreate(const platform::WindowCreation*) override { return acceptCreate; }
-    long WindowProc(platform::Window& w, const platform::WindowEvent& event) override {
-        dispatched.push_back(event.type);
-        return FrameApp::WindowProc(w, event);
+    bool OnCreate(const WindowCreation* creation) override {
+        createdTitle = creation ? creation->title : "<none>";
+        createdBeforeReturn = WindowSystem().IsCreated();
+        return acceptCreate;
+    }
+    long WindowProc(platform::Window& w, const Message& msg) override {
+        dispatched.push_back(msg.type);
+        return FrameApp::WindowProc(w, msg);
     }
     void OnDestroy() override {
         destroyed = true;
@@ -38,31 +43,39 @@ struct ProbeApp : FrameApp {
 
     std::function<int(ProbeApp&, int)> onIdle;
     std::vector<int> idleCounts;
-    std::vector<EventType> preTranslated;
-    std::vector<EventType> dispatched;
+    std::vector<Type> preTranslated;
+    std::vector<Type> dispatched;
+    std::string createdTitle;  // from the record OnCreate received
+    bool createdBeforeReturn = false;
     bool swallowKeys = false;
     bool acceptCreate = true;
     bool destroyed = false;
 };
 
 TEST(FrameAppDefaults, SlotsDoWhatTheFrameworkSays) {
-    FrameApp app("bench", std::make_unique<platform::HeadlessWindow>());
+    FrameApp app("bench", std::make_unique<platform::HeadlessDisplay>());
     EXPECT_EQ(FrameApp::Current(), &app);
     EXPECT_EQ(app.CommandLine(), "bench");
     EXPECT_TRUE(app.Init());
     EXPECT_EQ(app.Idle(1), 0);
-    platform::WindowEvent event;
-    EXPECT_FALSE(app.PreTranslateMessage(&event));
+    Message msg;
+    EXPECT_FALSE(app.PreTranslateMessage(&msg));
     EXPECT_TRUE(app.OnCreate(nullptr));
     app.OnDestroy();  // posts the quit with exit code 0
+    platform::WindowEvent event;
     ASSERT_TRUE(app.WindowSystem().TakeEvent(event));
-    EXPECT_EQ(event.type, EventType::Quit);
+    EXPECT_EQ(event.type, platform::EventType::Quit);
     EXPECT_EQ(event.exitCode, 0);
+}
+
+TEST(FrameAppDefaults, WithoutADisplayGivenThePlatformChoosesOne) {
+    FrameApp app("");
+    EXPECT_NE(dynamic_cast<platform::HeadlessDisplay*>(&app.Display()), nullptr); // the tests run headless
 }
 
 TEST(FrameAppDefaults, TheGlobalPointerGoesWithTheApp) {
     {
-        FrameApp app("", std::make_unique<platform::HeadlessWindow>());
+        FrameApp app("", std::make_unique<platform::HeadlessDisplay>());
         EXPECT_EQ(FrameApp::Current(), &app);
     }
     EXPECT_EQ(FrameApp::Current(), nullptr);
@@ -73,12 +86,15 @@ TEST(FrameAppWindow, CreateMainWindowMakesAShownWindowOfClassWindow) {
     EXPECT_EQ(app.MainWindow(), nullptr);
     ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
     EXPECT_EQ(app.MainWindow(), &app.WindowSystem());
-    EXPECT_EQ(app.Headless().Class().name, "Window");
-    EXPECT_EQ(app.Headless().Creation().className, "Window");
-    EXPECT_EQ(app.Headless().Creation().title, "NivoraShot");
-    EXPECT_EQ(app.Headless().Creation().x, platform::kDefaultPosition);  // the framework leaves placing to the system
+    EXPECT_EQ(app.RegisteredClass().name, "Window");
+    EXPECT_EQ(app.Headless().Spec().title, "NivoraShot");
+    EXPECT_EQ(app.Headless().Spec().x, platform::kDefaultPosition);  // the framework leaves placing to the system
+    EXPECT_TRUE(app.Headless().Spec().icon.rgba.empty());            // and has no icon of its own
     EXPECT_TRUE(app.Headless().Shown());
-    EXPECT_EQ(app.dispatched, std::vector<EventType>{EventType::Created});  // through the static procedure
+    // Created arrives through the static procedure, with the record, while the window exists.
+    EXPECT_EQ(app.dispatched, std::vector<Type>{Type::Created});
+    EXPECT_EQ(app.createdTitle, "NivoraShot");
+    EXPECT_TRUE(app.createdBeforeReturn);
 }
 
 TEST(FrameAppWindow, RefusedOrFailedCreationLeavesNoWindow) {
@@ -87,6 +103,20 @@ TEST(FrameAppWindow, RefusedOrFailedCreationLeavesNoWindow) {
     EXPECT_FALSE(refusing.CreateMainWindow("NivoraShot"));
     EXPECT_EQ(refusing.MainWindow(), nullptr);
     EXPECT_FALSE(refusing.Headless().Shown());
+    EXPECT_FALSE(refusing.Headless().IsCreated());
+    EXPECT_EQ(refusing.dispatched, std::vector<Type>{Type::Created}); // no Destroyed for a refused window
+}
+
+// A class registered under another name than the creation record's: no window is made.
+struct MisnamedApp : ProbeApp {
+    void PreCreateWindow(WindowClass* windowClass, WindowCreation*) override { windowClass->name = "Other"; }
+};
+
+TEST(FrameAppWindow, AWindowOfAnUnregisteredClassIsNotMade) {
+    MisnamedApp app;
+    EXPECT_FALSE(app.CreateMainWindow("NivoraShot"));
+    EXPECT_EQ(app.Headless().CreateCalls(), 0);
+    EXPECT_TRUE(app.dispatched.empty());
 }
 
 TEST(FrameAppWindow, FailedBackendCreationLeavesNoWindow) {
@@ -109,13 +139,24 @@ TEST(FrameLoop, IdlesWhileTheQueueIsEmptyAndRestartsTheCountAfterEachEvent) {
     };
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.idleCounts, (std::vector<int>{1, 2, 3, 1, 2}));
-    EXPECT_EQ(app.preTranslated, (std::vector<EventType>{EventType::KeyDown, EventType::CloseRequested}));
+    EXPECT_EQ(app.preTranslated, (std::vector<Type>{Type::KeyDown, Type::CloseRequested}));
     // The close request reaches the default procedure, which destroys the window: OnDestroy
     // posts the quit that ends the loop.
-    EXPECT_EQ(app.dispatched,
-              (std::vector<EventType>{EventType::KeyDown, EventType::CloseRequested, EventType::Destroyed}));
+    EXPECT_EQ(app.dispatched, (std::vector<Type>{Type::KeyDown, Type::CloseRequested, Type::Destroyed}));
     EXPECT_TRUE(app.destroyed);
     EXPECT_FALSE(app.Headless().IsCreated());
+}
+
+TEST(FrameLoop, ASecondCloseRequestFindsNoWindow) {
+    ProbeApp app;
+    ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
+    app.dispatched.clear();
+    app.Headless().PushCloseRequested();
+    app.Headless().PushCloseRequested();
+    EXPECT_EQ(app.Run(), 0);
+    // The window is destroyed once; the second request reaches no procedure.
+    EXPECT_EQ(app.dispatched, (std::vector<Type>{Type::CloseRequested, Type::Destroyed}));
+    EXPECT_EQ(app.preTranslated, (std::vector<Type>{Type::CloseRequested, Type::CloseRequested}));
 }
 
 TEST(FrameLoop, IdleReturningZeroWaitsForTheNextEvent) {
@@ -139,7 +180,7 @@ TEST(FrameLoop, AHandledMessageIsNotDispatched) {
     app.Headless().PushKeyDown(platform::vk::Escape);
     app.Headless().PostQuit(0);
     app.Run();
-    EXPECT_EQ(app.preTranslated, std::vector<EventType>{EventType::KeyDown});
+    EXPECT_EQ(app.preTranslated, std::vector<Type>{Type::KeyDown});
     EXPECT_TRUE(app.dispatched.empty());
 }
 

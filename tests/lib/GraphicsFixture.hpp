@@ -4,56 +4,48 @@
 #include "core/Settings.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "platform/system/ErrorTrace.hpp"
 #include "platform/system/ShiftJis.hpp"
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 class GraphicsFixture : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nivora_gfx_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        SetSettingsPath((dir_ / "nivora.ini").string());
-        platform::SetErrorTraceSink([this](const std::string& text) { traces.push_back(text); });
+        settingsPath_.emplace(dir.File("nivora.ini"));
+        traceSink_.emplace([this](const std::string& text) { traces.push_back(text); });
         DxGraphics::SetFrameReference(0);
         DxGraphics::SetTileOffset(0.0f, 0.0f);
     }
 
     void TearDown() override {
         graphics.reset();
-        platform::SetErrorTraceSink({});
-        SetSettingsPath("");
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        traceSink_.reset();
+        settingsPath_.reset();
     }
 
-    // The settings file's [Graphics] lines, then the graphics object on a recording device.
+    // The settings file's [Graphics] lines, then the graphics object for the headless display,
+    // whose recording device is at hand before the graphics object takes it.
     void Make(const std::string& graphicsLines = "FullScreen=0\n") {
-        std::ofstream((dir_ / "nivora.ini").string()) << "[Graphics]\n" << graphicsLines;
-        auto recording = std::make_unique<platform::RecordingDevice>();
-        device = recording.get();
-        graphics = std::make_unique<DxGraphics>(std::move(recording));
+        dir.Write("nivora.ini", "[Graphics]\n" + graphicsLines);
+        graphics.reset(); // gives its device back first
+        graphics = std::make_unique<DxGraphics>();
+        device = &display.Recording();
     }
 
     void MakeReady() {
         Make();
-        ASSERT_TRUE(graphics->Init(nullptr));
+        ASSERT_TRUE(graphics->Init(display));
         std::filesystem::remove("log.txt");
     }
 
@@ -69,7 +61,10 @@ protected:
     }
     static std::string Sjis(const std::string& utf8) { return platform::Utf8ToShiftJis(utf8); }
 
-    std::filesystem::path dir_, previous_;
+    testsupport::TempDir dir;
+    std::optional<SettingsPathScope> settingsPath_;
+    std::optional<platform::ErrorTraceScope> traceSink_;
+    platform::HeadlessDisplay display; // outlives the graphics object
     std::unique_ptr<DxGraphics> graphics;
     platform::RecordingDevice* device = nullptr;
     std::vector<std::string> traces;

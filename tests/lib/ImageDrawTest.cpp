@@ -261,4 +261,9 @@ TEST_F(DrawTest, DrawingOutsideASceneIsReportedAndStillDrawn) {
     EXPECT_EQ(device->strips.size(), 1u);
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_NE(traces[0].find("bullet.tga"), std::string::npos);
+    // The image's own draw never asks about the scene.
+    image.SetRect(0, 0, 16, 16);
+    image.Draw(8.0f, 8.0f, 1.0f, 0.0f, 1);
+    EXPECT_EQ(device->strips.size(), 2u);
+    EXPECT_EQ(traces.size(), 1u);
 }

@@ -4,14 +4,13 @@
 #include "platform/input/KeyCodes.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/system/ShiftJis.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,33 +18,14 @@ namespace key = platform::key;
 
 namespace {
 
-// A folder of its own for each test (files, and the log when a test changes into it).
-fs::path ScratchDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() /
-                   ("nivora_input_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
 // An input object on scripted devices, and no settings file.
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = ScratchDir();
-        SetSettingsPath((dir / "missing.ini").string());
+        settingsPath.emplace(dir.File("missing.ini"));
         Build();
     }
-    void TearDown() override {
-        SetSettingsPath("");
-        fs::remove_all(dir);
-    }
+    void TearDown() override { settingsPath.reset(); }
     // A new input object (it reads [Control] now), started with the devices as they are.
     void Build(bool init = true) {
         auto owned = std::make_unique<platform::ScriptedInput>();
@@ -57,7 +37,8 @@ protected:
     }
     void Frame() { input->Update(); }
 
-    fs::path dir;
+    testsupport::TempDir dir;
+    std::optional<SettingsPathScope> settingsPath;
     bool padAttached = true;
     std::unique_ptr<myInput> owned_;
     myInput* input = nullptr;
@@ -214,8 +195,8 @@ TEST_F(InputTest, ConfirmStopsAtTheFirstFreshPress) {
 }
 
 TEST_F(InputTest, ConfirmByPadShotOrEnter) {
-    WriteFile(dir / "pad.ini", "[Control]\nJoyShot=2\n");
-    SetSettingsPath((dir / "pad.ini").string());
+    dir.Write("pad.ini", "[Control]\nJoyShot=2\n");
+    settingsPath.emplace(dir.File("pad.ini"));
     Build();
     Frame();
     EXPECT_FALSE(input->ConfirmPressed());
@@ -235,10 +216,10 @@ TEST_F(InputTest, ControlKeysKeepTheirLowByte) {
     EXPECT_EQ(input->JoyShot, 48);
     EXPECT_EQ(input->JoyBoost, 51);
 
-    WriteFile(dir / "keys.ini",
+    dir.Write("keys.ini",
               "[Control]\nKeyShot=300\nKeySub=200\nKeyBom=-2\nKeyBoost=57\n"
               "JoyShot=259\nJoySub=0\nJoyBom=-1\nJoyBoost=31\n");
-    SetSettingsPath((dir / "keys.ini").string());
+    settingsPath.emplace(dir.File("keys.ini"));
     Build();
     EXPECT_EQ(input->KeyShot, 44);   // 300 & 0xFF
     EXPECT_EQ(input->KeySub, 200);
@@ -316,24 +297,24 @@ TEST_F(InputTest, BenchmarkScriptRunsItsCycleAndRecordsNothing) {
 }
 
 TEST_F(InputTest, DemoPlaysItsRecordThenZeros) {
-    WriteFile(dir / "stage1.demo", std::string("\x11\x80\x05", 3));
+    dir.Write("stage1.demo", std::string("\x11\x80\x05", 3));
     input->SetSource(InputSource::Demo);
     devices->Hold(key::Z);
     Frame();
     input->ResetRecord();
-    input->LoadReplay((dir / "stage1.demo").string().c_str());
+    input->LoadReplay(dir.File("stage1.demo").c_str());
     const InputByte expected[] = {0x11, 0x80, 0x05, 0, 0};
     for (InputByte byte : expected) EXPECT_EQ(input->GetButtons(), byte);
     EXPECT_EQ(input->Record().size(), 3u); // nothing was added
 }
 
 TEST_F(InputTest, UnreadableDemosPlayAsZeros) {
-    WriteFile(dir / "empty.demo", "");
-    fs::create_directories(dir / "folder.demo");
+    dir.Write("empty.demo", "");
+    fs::create_directories(dir.Path() / "folder.demo");
     input->SetSource(InputSource::Demo);
     for (const char* name : {"empty.demo", "missing.demo", "folder.demo"}) {
         input->ResetRecord();
-        input->LoadReplay((dir / name).string().c_str());
+        input->LoadReplay(dir.File(name).c_str());
         EXPECT_TRUE(input->Record().empty()) << name;
         EXPECT_EQ(input->GetButtons(), 0) << name;
         EXPECT_EQ(input->GetButtons(), 0) << name;
@@ -347,8 +328,8 @@ TEST_F(InputTest, LoadingADemoReplacesTheRecordButKeepsThePosition) {
     Frame();
     input->GetButtons();
     input->GetButtons(); // live: two bytes recorded, read position 2
-    WriteFile(dir / "demo", std::string("\x01\x02\x03\xFF", 4));
-    input->LoadReplay((dir / "demo").string().c_str());
+    dir.Write("demo", std::string("\x01\x02\x03\xFF", 4));
+    input->LoadReplay(dir.File("demo").c_str());
     input->SetSource(InputSource::Demo);
     EXPECT_EQ(input->GetButtons(), 0x03);
     EXPECT_EQ(input->GetButtons(), 0xFF);
@@ -438,19 +419,9 @@ class InitLog : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        oldDir = fs::current_path();
-        fs::current_path(dir);
         ResetLog();
     }
-    void TearDown() override {
-        fs::current_path(oldDir);
-        InputTest::TearDown();
-    }
-    static std::string LogText() {
-        std::ifstream in(kLogFileName, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    fs::path oldDir;
+    std::string LogText() const { return dir.Read(kLogFileName); }
 };
 
 TEST_F(InitLog, WritesOneLinePerDevice) {

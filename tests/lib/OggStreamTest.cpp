@@ -2,6 +2,7 @@
 #include "lib/DxSound.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "tests/support/OggFixture.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ std::int16_t Heard(std::int16_t sample) {
 class OggStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sound.Init(nullptr), 0);
+        ASSERT_EQ(sound.Init(), 0);
         device = scope.device;
         stream = std::make_unique<COggStream>();
         stream->Init(sound.DirectSound());
@@ -59,7 +60,7 @@ protected:
         return true;
     }
 
-    fixture::TempDir dir;
+    testsupport::TempDir dir;
     ManualAudioScope scope;
     DxSound sound;
     ManualAudioDevice* device = nullptr;

@@ -3,62 +3,20 @@
 #include "lib/WaveFile.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/system/MessageBox.hpp"
-#include "tests/support/OggFixture.hpp"
+#include "platform/system/ShiftJis.hpp"
+#include "tests/support/TempDir.hpp"
+#include "tests/support/WavFiles.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <list>
-#include "platform/system/ShiftJis.hpp"
 
 using namespace platform::audio;
+using namespace testwav;
 
 namespace {
-
-// A WAV file put together chunk by chunk, so each test can damage exactly one thing.
-struct Chunk {
-    std::string id;
-    std::vector<std::uint8_t> body;
-    std::int64_t declaredSize = -1; // −1: the body's own size
-};
-
-void Put16(std::vector<std::uint8_t>& v, std::uint32_t x) {
-    v.push_back(static_cast<std::uint8_t>(x));
-    v.push_back(static_cast<std::uint8_t>(x >> 8));
-}
-void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
-    Put16(v, x & 0xFFFF);
-    Put16(v, x >> 16);
-}
-
-std::vector<std::uint8_t> Fmt(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
-    std::vector<std::uint8_t> v;
-    const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
-    Put16(v, tag);
-    Put16(v, channels);
-    Put32(v, rate);
-    Put32(v, rate * block);
-    Put16(v, block);
-    Put16(v, bits);
-    return v;
-}
-
-std::vector<std::uint8_t> Riff(const std::vector<Chunk>& chunks, std::int64_t riffSize = -1) {
-    std::vector<std::uint8_t> body = {'W', 'A', 'V', 'E'};
-    for (const Chunk& c : chunks) {
-        body.insert(body.end(), c.id.begin(), c.id.end());
-        Put32(body, static_cast<std::uint32_t>(c.declaredSize >= 0 ? c.declaredSize : static_cast<std::int64_t>(c.body.size())));
-        body.insert(body.end(), c.body.begin(), c.body.end());
-        if (c.body.size() & 1) body.push_back(0); // the pad byte
-    }
-    std::vector<std::uint8_t> file = {'R', 'I', 'F', 'F'};
-    Put32(file, static_cast<std::uint32_t>(riffSize >= 0 ? riffSize : static_cast<std::int64_t>(body.size())));
-    file.insert(file.end(), body.begin(), body.end());
-    return file;
-}
 
 std::vector<std::uint8_t> Ramp16Stereo(int frames) {
     std::vector<std::uint8_t> v;
@@ -69,29 +27,15 @@ std::vector<std::uint8_t> Ramp16Stereo(int frames) {
     return v;
 }
 
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 class SoundEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetMessageBoxHandler([this](const platform::BoxRequest& r) {
-            boxes.push_back(r.text);
-            EXPECT_EQ(r.caption, "error");
-            EXPECT_EQ(r.buttons, platform::BoxButtons::Ok);
-            EXPECT_EQ(r.icon, platform::BoxIcon::Exclamation);
-            return platform::BoxAnswer::Ok;
-        });
-        ASSERT_EQ(sound.Init(nullptr), 0);
+        ASSERT_EQ(sound.Init(), 0);
         device = scope.device;
     }
-    void TearDown() override { platform::SetMessageBoxHandler(nullptr); }
 
     const char* Wav(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        paths.push_back(dir.File(name));
-        WriteFile(paths.back(), bytes);
+        paths.push_back(dir.Write(name, bytes));
         return paths.back().c_str();
     }
     std::vector<std::int16_t> Mix(std::uint32_t frames) {
@@ -100,11 +44,18 @@ protected:
         return out;
     }
 
-    fixture::TempDir dir;
+    testsupport::TempDir dir;
+    std::vector<std::string> boxes;
+    platform::MessageBoxScope boxAnswers{[this](const platform::BoxRequest& r) {
+        boxes.push_back(r.text);
+        EXPECT_EQ(r.caption, "error");
+        EXPECT_EQ(r.buttons, platform::BoxButtons::Ok);
+        EXPECT_EQ(r.icon, platform::BoxIcon::Exclamation);
+        return platform::BoxAnswer::Ok;
+    }};
     ManualAudioScope scope;
     DxSound sound;
     ManualAudioDevice* device = nullptr;
-    std::vector<std::string> boxes;
     std::list<std::string> paths;
 };
 
@@ -112,7 +63,7 @@ protected:
 
 TEST_F(SoundEffectTest, PanFollowsTheScreenX) {
     SoundEffect se;
-    ASSERT_TRUE(se.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(64)}}))));
+    ASSERT_TRUE(se.Load(Wav("a.wav", Pcm(2, 44100, 16, Ramp16Stereo(64)))));
     const struct {
         float x;
         int pan;
@@ -127,7 +78,7 @@ TEST_F(SoundEffectTest, PanFollowsTheScreenX) {
 
 TEST_F(SoundEffectTest, TheSameXTwiceSetsThePanOnce) {
     SoundEffect se;
-    ASSERT_TRUE(se.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(64)}}))));
+    ASSERT_TRUE(se.Load(Wav("a.wav", Pcm(2, 44100, 16, Ramp16Stereo(64)))));
     se.PlayAt(100);
     se.PlayAt(100);
     EXPECT_EQ(se.Buffer()->PanCalls(), 1u);
@@ -139,7 +90,7 @@ TEST_F(SoundEffectTest, TheSameXTwiceSetsThePanOnce) {
 
 TEST_F(SoundEffectTest, PlayRestartsFromTheBeginningAndKeepsThePan) {
     SoundEffect se;
-    ASSERT_TRUE(se.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(64)}}))));
+    ASSERT_TRUE(se.Load(Wav("a.wav", Pcm(2, 44100, 16, Ramp16Stereo(64)))));
     se.PlayAt(0);
     const auto first = Mix(10);
     EXPECT_EQ(first[0], ApplyGain(100, GainFromMillibels(0)));
@@ -158,7 +109,7 @@ TEST_F(SoundEffectTest, WithEffectsOffNoFileIsOpenedAndNoBoxShown) {
     sound.enabled = false;
     SoundEffect missing, present;
     EXPECT_FALSE(missing.Load(dir.File("nothing-here.wav").c_str()));
-    EXPECT_FALSE(present.Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(8)}}))));
+    EXPECT_FALSE(present.Load(Wav("a.wav", Pcm(2, 44100, 16, Ramp16Stereo(8)))));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(present.Buffer(), nullptr);
     present.PlayAt(10); // without a buffer: nothing at all
@@ -173,7 +124,7 @@ TEST_F(SoundEffectTest, CraftedWavFiles) {
     adpcmFmt.push_back(0xF4);
     adpcmFmt.push_back(0x01);
     std::vector<std::uint8_t> eightBit = {128, 192, 64, 255, 0};
-    std::vector<std::uint8_t> truncated = Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(100)}});
+    std::vector<std::uint8_t> truncated = Pcm(2, 44100, 16, Ramp16Stereo(100));
     truncated.resize(truncated.size() - 150);
     std::vector<std::uint8_t> shortFmt = Fmt(1, 2, 44100, 16);
     shortFmt.resize(14);
@@ -184,7 +135,7 @@ TEST_F(SoundEffectTest, CraftedWavFiles) {
         std::string box;     // empty: loads
         std::uint32_t bytes; // the loaded sound's size
     } cases[] = {
-        {"8-bit mono", Riff({{"fmt ", Fmt(1, 1, 11025, 8)}, {"data", eightBit}}), "", 5},
+        {"8-bit mono", Pcm(1, 11025, 8, eightBit), "", 5},
         {"odd chunk before data", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"LIST", {1, 2, 3}}, {"data", Ramp16Stereo(4)}}), "", 16},
         {"data before fmt", Riff({{"data", Ramp16Stereo(4)}, {"fmt ", Fmt(1, 2, 44100, 16)}}), "", 16},
         {"non-PCM with extra bytes", Riff({{"fmt ", adpcmFmt}, {"data", {1, 2, 3, 4, 5, 6, 7, 8}}}), noBuffer, 0},
@@ -240,8 +191,8 @@ TEST_F(SoundEffectTest, EffectsOutlivingTheSoundObjectDoNotTouchIt) {
     auto effect = std::make_unique<SoundEffect>();
     {
         DxSound other; // the singleton now points here...
-        ASSERT_EQ(other.Init(nullptr), 0);
-        ASSERT_TRUE(effect->Load(Wav("a.wav", Riff({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Ramp16Stereo(8)}}))));
+        ASSERT_EQ(other.Init(), 0);
+        ASSERT_TRUE(effect->Load(Wav("a.wav", Pcm(2, 44100, 16, Ramp16Stereo(8)))));
         effect->Play();
     } // ...and is cleared here
     EXPECT_EQ(DxSound::GetInstance(), nullptr);
@@ -249,27 +200,29 @@ TEST_F(SoundEffectTest, EffectsOutlivingTheSoundObjectDoNotTouchIt) {
 }
 
 TEST(DxSoundInit, EachFailingStepIsLoggedAndLeavesEffectsOff) {
+    // The code returned is the one the game has always kept for the failing call.
     const struct {
         Result create, open, format;
+        SoundResult code;
         const char* line;
     } cases[] = {
-        {kNoDriver, kOk, kOk, "\tDirectSoundCreate8失敗\n"},
-        {kOk, kNoDriver, kOk, "\tプライマリバッファの初期化失敗\n"},
-        {kOk, kOk, kBadFormat, "\tプライマリバッファのフォーマット設定失敗\n"},
-        {kOk, kOk, kOk, "\t初期化完了\n\n"},
+        {Result::NoDriver, Result::Ok, Result::Ok, static_cast<SoundResult>(0x88780078u), "\tDirectSoundCreate8失敗\n"},
+        {Result::Ok, Result::NoDriver, Result::Ok, static_cast<SoundResult>(0x88780078u),
+         "\tプライマリバッファの初期化失敗\n"},
+        {Result::Ok, Result::Ok, Result::BadFormat, static_cast<SoundResult>(0x88780064u),
+         "\tプライマリバッファのフォーマット設定失敗\n"},
+        {Result::Ok, Result::Failed, Result::Ok, static_cast<SoundResult>(0x80004005u),
+         "\tプライマリバッファの初期化失敗\n"},
+        {Result::Ok, Result::Ok, Result::Ok, 0, "\t初期化完了\n\n"},
     };
     for (const auto& c : cases) {
-        fixture::TempDir dir;
+        testsupport::TempDir dir;
         ManualAudioScope scope(c.create);
         scope.openResult = c.open;
         scope.formatResult = c.format;
         DxSound sound;
-        const SoundResult r = sound.Init(nullptr);
-        const Result expected = c.create != kOk ? c.create : c.open != kOk ? c.open : c.format;
-        EXPECT_EQ(r, expected);
-        EXPECT_EQ(sound.enabled, expected == kOk);
-        std::ifstream log("log.txt", std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, platform::Utf8ToShiftJis(std::string("DirectSound8 初期化開始\n") + c.line));
+        EXPECT_EQ(sound.Init(), c.code);
+        EXPECT_EQ(sound.enabled, c.code == 0);
+        EXPECT_EQ(dir.Read("log.txt"), platform::Utf8ToShiftJis(std::string("DirectSound8 初期化開始\n") + c.line));
     }
 }

@@ -88,30 +88,31 @@ struct EffectCase {
     int cells;
     std::size_t strips;
     int priority;
+    int randomDraws;  // by the constructor; none while it plays
 };
 
 const RECT kWitchFrame{0, 0, 96, 81};
 
 std::vector<EffectCase> Effects() {
     return {
-        {"Explosion", [](auto, auto&) { return new Explosion(kPos, kVelocity, 1.0f); }, 41, 8, 41, 500},
-        {"Broken", [](auto, auto&) { return new Broken(kPos, 1.0f, -1.0f); }, 101, 1, 101, 500},
-        {"EffectHit", [](auto, auto&) { return new EffectHit(10.0f, 20.0f); }, 15, 5, 15, 500},
-        {"Spark", [](auto, auto&) { return new Spark(kPos, 0.5f, 3.0f); }, 95, 1, 95, 500},
-        {"Spark by velocity", [](auto, auto&) { return new Spark(1.0f, 2.0f, 3.0f, 4.0f); }, 95, 1, 95, 500},
-        {"SymptomBoll", [](auto g, auto&) { return new SymptomBoll(g, kPos, kOffset); }, 101, 1, 101, 900},
-        {"EffectThunder", [](auto, auto&) { return new EffectThunder(320.0f, 240.0f, 0.5f, 1.0f, 0.0f); }, 45, 1, 45, 500},
+        {"Explosion", [](auto, auto&) { return new Explosion(kPos, kVelocity, 1.0f); }, 41, 8, 41, 500, 1},
+        {"Broken", [](auto, auto&) { return new Broken(kPos, 1.0f, -1.0f); }, 101, 1, 101, 500, 2},
+        {"EffectHit", [](auto, auto&) { return new EffectHit(10.0f, 20.0f); }, 15, 5, 15, 500, 0},
+        {"Spark", [](auto, auto&) { return new Spark(kPos, 0.5f, 3.0f); }, 95, 1, 95, 500, 0},
+        {"Spark by velocity", [](auto, auto&) { return new Spark(1.0f, 2.0f, 3.0f, 4.0f); }, 95, 1, 95, 500, 0},
+        {"SymptomBoll", [](auto g, auto&) { return new SymptomBoll(g, kPos, kOffset); }, 101, 1, 101, 900, 0},
+        {"EffectThunder", [](auto, auto&) { return new EffectThunder(320.0f, 240.0f, 0.5f, 1.0f, 0.0f); }, 45, 1, 45, 500, 0},
         // 31 updates of delay draw nothing.
         {"EffectThunder delayed", [](auto, auto&) { return new EffectThunder(320.0f, 240.0f, 0.5f, 1.0f, 0.5f); }, 76, 1,
-         45, 500},
-        {"AfterBunner", [](auto, auto&) { return new AfterBunner(currentPlayer); }, 31, 8, 31, 1000},
+         45, 500, 0},
+        {"AfterBunner", [](auto, auto&) { return new AfterBunner(currentPlayer); }, 31, 8, 31, 1000, 0},
         {"EffectAfterimage",
          [](auto, CommonResources& bank) { return new EffectAfterimage(1.0f, 2.0f, &bank.witchRed, &kWitchFrame, 1.5f, 0.3f); },
-         101, 1, 101, 1000},
-        {"EffectBakufu", [](auto, auto&) { return new EffectBakufu(320.0f, 240.0f, 64); }, 15, 1, 15, 500},
-        {"EffectBakufu large", [](auto, auto&) { return new EffectBakufu(320.0f, 240.0f, 640); }, 145, 1, 145, 500},
+         101, 1, 101, 1000, 0},
+        {"EffectBakufu", [](auto, auto&) { return new EffectBakufu(320.0f, 240.0f, 64); }, 15, 1, 15, 500, 0},
+        {"EffectBakufu large", [](auto, auto&) { return new EffectBakufu(320.0f, 240.0f, 640); }, 145, 1, 145, 500, 0},
         // Two layers a frame.
-        {"EffectCircle", [](auto, auto&) { return new EffectCircle(320.0f, 240.0f, 0.5f, 1.0f); }, 32, 1, 64, 500},
+        {"EffectCircle", [](auto, auto&) { return new EffectCircle(320.0f, 240.0f, 0.5f, 1.0f); }, 32, 1, 64, 500, 0},
     };
 }
 
@@ -128,7 +129,7 @@ TEST_F(EffectsTest, FramesUntilKilledAndCellsShown) {
 }
 
 // The attract demo replays a stage exactly only if every effect draws as many random numbers
-// as it always has: Explosion one, Broken two, the others none, and nothing while they play.
+// as it always has: its constructor the table's count, and nothing while it plays.
 TEST_F(EffectsTest, RandomDrawsOfEachConstructor) {
     const auto step = [](std::uint32_t state) { return state * 214013u + 2531011u; };
     for (const EffectCase& c : Effects()) {
@@ -137,11 +138,10 @@ TEST_F(EffectsTest, RandomDrawsOfEachConstructor) {
         std::unique_ptr<ObjectBase> effect(c.make(golem, *app->resources));
         int draws = 0;
         for (std::uint32_t state = seed; state != GameRandom::State() && draws < 10; state = step(state)) ++draws;
-        const std::string name = c.name;
-        EXPECT_EQ(draws, name == "Explosion" ? 1 : name == "Broken" ? 2 : 0) << name;
+        EXPECT_EQ(draws, c.randomDraws) << c.name;
         const std::uint32_t before = GameRandom::State();
         Play(*effect);
-        EXPECT_EQ(GameRandom::State(), before) << name;
+        EXPECT_EQ(GameRandom::State(), before) << c.name;
     }
 }
 

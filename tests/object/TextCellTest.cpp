@@ -53,12 +53,15 @@ TEST_F(TextCellTest, BlinkStringTurnsOnTheFrameThatReachesOneAndOnTheFrameThatRe
     BlinkString blink(10, 20, "PRESS START");
     EXPECT_EQ(blink.priority, 1000);
     EXPECT_EQ(blink.updateLevel, 255);
-    EXPECT_EQ(blink.ViewObject::x, 0.0f);
+    EXPECT_EQ(blink.x, 0.0f);
+    EXPECT_EQ(blink.y, 0.0f);
 
     // The first draw: about 0.0125, in the second style.
     blink.Draw();
     ASSERT_EQ(device->strips.size(), 11u);
     EXPECT_EQ(AlphaOf(device->strips[0]), AlphaByte(0.75f * 0.01666f));
+    EXPECT_FLOAT_EQ(device->strips[0].vertices[0].x + 8.5f, 10.0f + 12 / 2);  // 'P' is 12 wide
+    EXPECT_FLOAT_EQ(device->strips[0].vertices[0].y + 8.5f, 20.0f + 8);
     EXPECT_FLOAT_EQ(device->strips[0].vertices[0].v * 256.0f, 16.0f * ('P' / 16 + 8));
 
     int frame = 1;

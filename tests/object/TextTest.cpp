@@ -1,3 +1,4 @@
+#include "object/GameServices.hpp"
 #include "object/Text.hpp"
 #include "tests/support/BankFixture.hpp"
 
@@ -152,22 +153,22 @@ TEST_F(TextTest, CharRingBrightnessFollowsThePlaceOnTheRingAndTheLettersEntered)
         bool active;
         int selected, letters;
         int index;  // the glyph looked at
-        float alpha;
+        int alpha;  // its vertex alpha byte
     } cases[] = {
-        {true, 5, 0, 0, 1.0f},        // at the front
-        {true, 5, 0, 20, 0.1f},       // at the back
-        {false, 5, 0, 0, 0.6f},       // the dial not in use is dimmed
-        {false, 5, 0, 20, 0.06f},
-        {true, 5, 3, 0, 0.5f},        // three letters: all but delete and end are dimmed
-        {true, 5, 3, 37, 0.5f * ((std::cos(2.0f * 3.14159265f - 37.0f * 3.14159265f / 20.0f) + 1.0f) * 0.45f + 0.1f)},
-        {true, 5, 3, 38, (std::cos(2.0f * 3.14159265f - 38.0f * 3.14159265f / 20.0f) + 1.0f) * 0.45f + 0.1f},
-        {true, 5, 2, 0, 1.0f},
+        {true, 5, 0, 0, 255},    // at the front
+        {true, 5, 0, 20, 25},    // at the back
+        {false, 5, 0, 0, 153},   // the dial not in use is dimmed
+        {false, 5, 0, 20, 15},
+        {true, 5, 3, 0, 127},    // three letters: all but delete and end are dimmed
+        {true, 5, 3, 37, 121},   // the last letter, near the front: dimmed
+        {true, 5, 3, 38, 249},   // delete stays bright
+        {true, 5, 2, 0, 255},
     };
     for (const auto& c : cases) {
         device->strips.clear();
         DrawCharRing(320, 240, glyphs, 0.1f, 0.0f, c.selected, c.letters, c.active, 1.0f);
         ASSERT_EQ(device->strips.size(), 40u);
-        EXPECT_EQ(AlphaOf(device->strips[c.index]), AlphaByte(c.alpha))
+        EXPECT_EQ(AlphaOf(device->strips[c.index]), c.alpha)
             << "glyph " << c.index << " active " << c.active << " letters " << c.letters;
     }
 
@@ -176,12 +177,17 @@ TEST_F(TextTest, CharRingBrightnessFollowsThePlaceOnTheRingAndTheLettersEntered)
     DrawCharRing(320, 240, glyphs, 0.1f, 1.0f, 5, 0, true, 1.2f);
     const std::vector<platform::RecordedStrip> got = device->strips;
     ASSERT_EQ(got.size(), 40u);
-    for (int i : {0, 5, 31}) {
-        float a = 1.0f - static_cast<float>(i) * 3.14159265f / 20.0f;
-        if (a <= 0.0f) a += 2.0f * 3.14159265f;
-        const float alpha = (std::cos(a) + 1.0f) * 0.45f + 0.1f;
-        const float scale = (i == 5 ? 2.5f : 2.0f) * 1.2f;
-        ExpectSameStrip(got[i], Reference3D(320.0f, 240.0f, -100, alpha, scale, 0.1f, a, glyphs[i]), i);
+    const struct {
+        int index;
+        float angle, alpha, scale;
+    } placed[] = {
+        {0, 1.0f, 0.793136001f, 2.4000001f},
+        {5, 0.214601815f, 0.989677548f, 3.0f},         // selected
+        {31, 2.41371679f, 0.21403484f, 2.4000001f},    // below zero: a whole turn is added
+    };
+    for (const auto& p : placed) {
+        ExpectSameStrip(got[p.index], Reference3D(320.0f, 240.0f, -100, p.alpha, p.scale, 0.1f, p.angle, glyphs[p.index]),
+                        p.index);
     }
 
     // A short alphabet ends the ring early instead of reading past its end.
@@ -190,12 +196,36 @@ TEST_F(TextTest, CharRingBrightnessFollowsThePlaceOnTheRingAndTheLettersEntered)
     EXPECT_EQ(device->strips.size(), 3u);
 }
 
-TEST(TextWithoutBank, DrawsNothingAndDoesNotCrash) {
-    ASSERT_EQ(theApp, nullptr);
-    DrawString(0, 0, "A", 1.0f);
-    DrawFontChar(0, 0, 1.0f, 1.0f, 'A');
-    DrawStringFixed(0.0f, 0.0f, "A", 0, 0.0f);
-    DrawCharRing(0, 0, "ABC", 0.0f, 0.0f, 0, 0, true, 1.0f);
+// Before the game or its bank exists (or after they are gone) the text functions draw nothing,
+// even with a graphics object ready to draw.
+class TextWithoutBank : public GraphicsFixture {
+protected:
+    void SetUp() override {
+        GraphicsFixture::SetUp();
+        MakeReady();
+        graphics->BeginScene();
+    }
+    static void DrawEveryKind() {
+        DrawString(0, 0, "A", 1.0f);
+        DrawStringAlt(0, 0, "A", 1.0f);
+        DrawFontChar(0, 0, 1.0f, 1.0f, 'A');
+        DrawFontCharAlt(0, 0, 1.0f, 1.0f, 'A');
+        DrawStringFixed(0.0f, 0.0f, "A", 0, 0.0f);
+        DrawCharRing(0, 0, "ABC", 0.0f, 0.0f, 0, 0, true, 1.0f);
+    }
+};
+
+TEST_F(TextWithoutBank, DrawsNothingWithoutAGame) {
+    ASSERT_EQ(theGame, nullptr);
+    DrawEveryKind();
+    EXPECT_TRUE(device->strips.empty());
+}
+
+TEST_F(TextWithoutBank, DrawsNothingWhileTheGameHasNoBank) {
+    GameServices game;
+    ASSERT_EQ(game.resources, nullptr);
+    DrawEveryKind();
+    EXPECT_TRUE(device->strips.empty());
 }
 
 } // namespace

@@ -22,12 +22,12 @@ WaveFormat Pcm(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
 std::shared_ptr<SoundBuffer> Make(AudioDevice& device, const WaveFormat& format, const std::vector<std::uint8_t>& bytes,
                                   std::uint32_t flags = kCtrlPan | kCtrlVolume | kStaticBuffer) {
     std::shared_ptr<SoundBuffer> buffer;
-    EXPECT_EQ(device.CreateSoundBuffer({flags, static_cast<std::uint32_t>(bytes.size()), format}, &buffer), kOk);
+    EXPECT_EQ(device.CreateSoundBuffer({flags, static_cast<std::uint32_t>(bytes.size()), format}, &buffer), Result::Ok);
     if (!buffer) return buffer;
     void* p = nullptr;
-    EXPECT_EQ(buffer->Lock(0, static_cast<std::uint32_t>(bytes.size()), &p), kOk);
+    EXPECT_EQ(buffer->Lock(0, static_cast<std::uint32_t>(bytes.size()), &p), Result::Ok);
     std::memcpy(p, bytes.data(), bytes.size());
-    EXPECT_EQ(buffer->Unlock(p, static_cast<std::uint32_t>(bytes.size())), kOk);
+    EXPECT_EQ(buffer->Unlock(p, static_cast<std::uint32_t>(bytes.size())), Result::Ok);
     return buffer;
 }
 
@@ -65,8 +65,8 @@ TEST(AudioMixer, VolumeAndPanFollowTheMillibelLaw) {
     for (const Case& c : cases) {
         ManualAudioDevice device;
         auto buffer = Make(device, Pcm(2, 44100, 16), Stereo16(8, 20000, -20000));
-        ASSERT_EQ(buffer->SetVolume(c.volume), kOk);
-        ASSERT_EQ(buffer->SetPan(c.pan), kOk);
+        ASSERT_EQ(buffer->SetVolume(c.volume), Result::Ok);
+        ASSERT_EQ(buffer->SetPan(c.pan), Result::Ok);
         buffer->Play(false);
         const auto out = MixFrames(device, 1);
         EXPECT_EQ(out[0], ApplyGain(20000, GainFromMillibels(c.leftDb))) << c.volume << " " << c.pan;
@@ -77,16 +77,16 @@ TEST(AudioMixer, VolumeAndPanFollowTheMillibelLaw) {
 TEST(AudioMixer, RefusesControlsTheBufferWasNotMadeWithAndValuesOutOfRange) {
     ManualAudioDevice device;
     auto plain = Make(device, Pcm(2, 44100, 16), Stereo16(8, 1, 1), kStaticBuffer);
-    EXPECT_EQ(plain->SetPan(100), kInvalidCall);
-    EXPECT_EQ(plain->SetVolume(-100), kInvalidCall);
+    EXPECT_EQ(plain->SetPan(100), Result::InvalidCall);
+    EXPECT_EQ(plain->SetVolume(-100), Result::InvalidCall);
     auto full = Make(device, Pcm(2, 44100, 16), Stereo16(8, 1, 1));
-    EXPECT_EQ(full->SetPan(10001), kInvalidParam);
-    EXPECT_EQ(full->SetVolume(1), kInvalidParam);
+    EXPECT_EQ(full->SetPan(10001), Result::InvalidParam);
+    EXPECT_EQ(full->SetVolume(1), Result::InvalidParam);
     std::shared_ptr<SoundBuffer> none;
     WaveFormat adpcm = Pcm(2, 44100, 16);
     adpcm.formatTag = 2;
-    EXPECT_EQ(device.CreateSoundBuffer({kStaticBuffer, 64, adpcm}, &none), kBadFormat);
-    EXPECT_EQ(device.CreateSoundBuffer({kStaticBuffer, 0, Pcm(2, 44100, 16)}, &none), kInvalidParam);
+    EXPECT_EQ(device.CreateSoundBuffer({kStaticBuffer, 64, adpcm}, &none), Result::BadFormat);
+    EXPECT_EQ(device.CreateSoundBuffer({kStaticBuffer, 0, Pcm(2, 44100, 16)}, &none), Result::InvalidParam);
     EXPECT_EQ(none, nullptr);
 }
 
@@ -124,21 +124,21 @@ TEST(AudioMixer, SumsBuffersWithClipping) {
 TEST(AudioMixer, RingBufferLocksOneRegionAndNotifiesWhenThePlayCursorCrosses) {
     ManualAudioDevice device;
     std::shared_ptr<SoundBuffer> ring;
-    ASSERT_EQ(device.CreateSoundBuffer({kCtrlPositionNotify | kCtrlVolume, 400, Pcm(2, 44100, 16)}, &ring), kOk);
+    ASSERT_EQ(device.CreateSoundBuffer({kCtrlPositionNotify | kCtrlVolume, 400, Pcm(2, 44100, 16)}, &ring), Result::Ok);
     platform::thread::Event atStart, atHalf;
     const Notification marks[2] = {{0, atStart}, {200, atHalf}};
-    ASSERT_EQ(ring->SetNotificationPositions(marks), kOk);
+    ASSERT_EQ(ring->SetNotificationPositions(marks), Result::Ok);
 
     void* p = nullptr;
-    EXPECT_EQ(ring->Lock(300, 200, &p), kInvalidParam); // would wrap
-    ASSERT_EQ(ring->Lock(0, 200, &p), kOk);
+    EXPECT_EQ(ring->Lock(300, 200, &p), Result::InvalidParam); // would wrap
+    ASSERT_EQ(ring->Lock(0, 200, &p), Result::Ok);
     void* second = nullptr;
-    EXPECT_EQ(ring->Lock(200, 200, &second), kInvalidCall); // one region at a time
+    EXPECT_EQ(ring->Lock(200, 200, &second), Result::InvalidCall); // one region at a time
     const auto frames = Stereo16(50, 1234, -1234);
     std::memcpy(p, frames.data(), 200);
     ring->Play(true);
     EXPECT_EQ(MixFrames(device, 1)[0], 0); // written bytes reach the mixer at Unlock
-    ASSERT_EQ(ring->Unlock(p, 200), kOk);
+    ASSERT_EQ(ring->Unlock(p, 200), Result::Ok);
     ring->SetCurrentPosition(0);
 
     EXPECT_EQ(MixFrames(device, 49)[0], 1234);
@@ -163,16 +163,16 @@ TEST(AudioMixer, LostBuffersRefuseToPlayUntilRestored) {
     device.LoseBuffers();
     EXPECT_FALSE(buffer->Playing());
     void* p = nullptr;
-    EXPECT_EQ(buffer->Lock(0, 4, &p), kBufferLost);
-    EXPECT_EQ(buffer->Play(true), kBufferLost);
-    EXPECT_EQ(buffer->Restore(), kOk);
-    EXPECT_EQ(buffer->Play(true), kOk);
+    EXPECT_EQ(buffer->Lock(0, 4, &p), Result::BufferLost);
+    EXPECT_EQ(buffer->Play(true), Result::BufferLost);
+    EXPECT_EQ(buffer->Restore(), Result::Ok);
+    EXPECT_EQ(buffer->Play(true), Result::Ok);
 }
 
 TEST(AudioMixer, OutputStartsOnlyInItsOwnFormat) {
     ManualAudioDevice device;
-    EXPECT_EQ(device.SetOutputFormat(OutputFormat()), kInvalidCall); // not open yet
-    ASSERT_EQ(device.OpenOutput(), kOk);
-    EXPECT_EQ(device.SetOutputFormat(Pcm(2, 22050, 16)), kBadFormat);
-    EXPECT_EQ(device.SetOutputFormat(OutputFormat()), kOk);
+    EXPECT_EQ(device.SetOutputFormat(OutputFormat()), Result::InvalidCall); // not open yet
+    ASSERT_EQ(device.OpenOutput(), Result::Ok);
+    EXPECT_EQ(device.SetOutputFormat(Pcm(2, 22050, 16)), Result::BadFormat);
+    EXPECT_EQ(device.SetOutputFormat(OutputFormat()), Result::Ok);
 }

@@ -1,15 +1,14 @@
-#include "platform/gpu/GpuDevice.hpp"
+#include "platform/Backends.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
+#include "tests/platform/EnvScope.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 TEST(GpuDevice, TheDummyVideoDriverSelectsTheRecordingDevice) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto device = platform::CreateGpuDevice();
-    ASSERT_NE(device, nullptr);
-    EXPECT_NE(dynamic_cast<platform::RecordingDevice*>(device.get()), nullptr);
+    EnvScope video("SDL_VIDEODRIVER", "dummy");
+    const auto display = platform::CreateDisplay();
+    ASSERT_NE(display->Gpu(), nullptr);
+    EXPECT_NE(dynamic_cast<platform::RecordingDevice*>(display->Gpu()), nullptr);
 }
 
 TEST(RecordingDevice, RefusesAResetWhileTexturesAreAliveAsARealDeviceDoes) {
@@ -32,9 +31,9 @@ TEST(RecordingDevice, RefusesAResetWhileTexturesAreAliveAsARealDeviceDoes) {
 // The game can run headless on the recording device for as long as it likes: the device chosen
 // for the dummy driver keeps only the frame last presented.
 TEST(RecordingDevice, HeadlessDeviceKeepsOnlyTheLastPresentedFrame) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto created = platform::CreateGpuDevice();
-    auto* device = dynamic_cast<platform::RecordingDevice*>(created.get());
+    EnvScope video("SDL_VIDEODRIVER", "dummy");
+    const auto display = platform::CreateDisplay();
+    auto* device = dynamic_cast<platform::RecordingDevice*>(display->Gpu());
     ASSERT_NE(device, nullptr);
     const platform::GpuVertex quad[4] = {};
     for (int frame = 0; frame < 3; ++frame) {

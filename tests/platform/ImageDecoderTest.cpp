@@ -1,6 +1,7 @@
 #include "platform/image/ImageDecoder.hpp"
 
 #include "tests/support/ImageFiles.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 #include <squish.h>
@@ -306,13 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(ImageFile, TypeComesFromTheContentNotTheName) {
-    const std::string path = testing::TempDir() + "nivora_decoder_picture.dat";
-    testimage::Write(path, Png());
+    testsupport::TempDir dir;
+    const std::string path = dir.Write("picture.dat", Png());
     Pixels pixels;
     std::string error;
     ASSERT_TRUE(platform::DecodeImageFile(path, pixels, error)) << error;
     EXPECT_EQ(pixels.width, kW);
     EXPECT_EQ(pixels.rgba, kPicture);
-    EXPECT_FALSE(platform::DecodeImageFile(testing::TempDir() + "nivora_no_such_picture.tga", pixels, error));
+    EXPECT_FALSE(platform::DecodeImageFile(dir.File("no_such_picture.tga"), pixels, error));
     EXPECT_FALSE(error.empty());
 }

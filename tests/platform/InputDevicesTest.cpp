@@ -1,3 +1,4 @@
+#include "platform/Backends.hpp"
 #include "platform/input/InputDevices.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/input/ScriptedInput.hpp"

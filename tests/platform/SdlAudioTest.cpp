@@ -1,4 +1,4 @@
-#include "platform/audio/Audio.hpp"
+#include "platform/audio/SdlAudio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@ using namespace platform::audio;
 // Runs with SDL's dummy audio driver: the output opens, starts, and its callback mixes.
 TEST(SdlAudio, OpensStartsAndMixesInItsCallback) {
     std::unique_ptr<AudioDevice> device;
-    ASSERT_EQ(CreateAudioDevice(&device), kOk);
-    ASSERT_EQ(device->OpenOutput(), kOk);
+    ASSERT_EQ(CreateSdlAudioDevice(&device), Result::Ok);
+    ASSERT_EQ(device->OpenOutput(), Result::Ok);
     WaveFormat mono = OutputFormat();
     mono.channels = 1;
     mono.blockAlign = 2;
-    EXPECT_EQ(device->SetOutputFormat(mono), kBadFormat);
-    ASSERT_EQ(device->SetOutputFormat(OutputFormat()), kOk);
+    EXPECT_EQ(device->SetOutputFormat(mono), Result::BadFormat);
+    ASSERT_EQ(device->SetOutputFormat(OutputFormat()), Result::Ok);
 
     std::shared_ptr<SoundBuffer> buffer;
-    ASSERT_EQ(device->CreateSoundBuffer({kStaticBuffer, 4 * 441, OutputFormat()}, &buffer), kOk);
-    ASSERT_EQ(buffer->Play(false), kOk);
+    ASSERT_EQ(device->CreateSoundBuffer({kStaticBuffer, 4 * 441, OutputFormat()}, &buffer), Result::Ok);
+    ASSERT_EQ(buffer->Play(false), Result::Ok);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (buffer->Playing() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -12,88 +13,49 @@ namespace {
 using platform::EventType;
 using platform::WindowEvent;
 
-// Records what the class procedure receives and answers with `createAnswer` to Created.
-struct ProcedureLog {
-    std::vector<EventType> seen;
-    std::string createdTitle;  // from the record the Created event carries
-    bool createdBeforeReturn = false;
-    long createAnswer = 0;
-};
-ProcedureLog* procedureLog = nullptr;
-
-long Recording(platform::Window& window, const WindowEvent& event) {
-    procedureLog->seen.push_back(event.type);
-    if (event.type == EventType::Created) {
-        procedureLog->createdTitle = event.creation ? event.creation->title : "<none>";
-        procedureLog->createdBeforeReturn = window.IsCreated();
-        return procedureLog->createAnswer;
-    }
-    return window.DefaultProcedure(event);
+platform::WindowSpec Spec(const char* title = "T") {
+    platform::WindowSpec spec;
+    spec.title = title;
+    return spec;
 }
 
-class WindowQueue : public ::testing::Test {
-protected:
-    void SetUp() override { procedureLog = &log; }
-    void TearDown() override { procedureLog = nullptr; }
-
-    bool Make(platform::Window& window, const char* title = "T") {
-        window.RegisterClass({"Window", &Recording});
-        platform::WindowCreation creation;
-        creation.className = "Window";
-        creation.title = title;
-        creation.visible = true;
-        return window.Create(creation);
-    }
-
-    ProcedureLog log;
-};
-
-TEST_F(WindowQueue, CreateSendsCreatedWithTheRecordBeforeItReturns) {
-    platform::HeadlessWindow window;
-    ASSERT_TRUE(Make(window, "NivoraShot"));
-    EXPECT_EQ(log.seen, std::vector<EventType>{EventType::Created});
-    EXPECT_EQ(log.createdTitle, "NivoraShot");
-    EXPECT_TRUE(log.createdBeforeReturn);
-    EXPECT_TRUE(window.Shown());
-}
-
-TEST_F(WindowQueue, RefusedOrUnregisteredOrFailedCreationLeavesNoWindow) {
-    log.createAnswer = -1;
-    platform::HeadlessWindow refused;
-    EXPECT_FALSE(Make(refused));
-    EXPECT_FALSE(refused.IsCreated());
-    EXPECT_FALSE(refused.Shown());
-
-    log.createAnswer = 0;
-    platform::HeadlessWindow unregistered;
-    platform::WindowCreation creation;
-    creation.className = "Window";
-    EXPECT_FALSE(unregistered.Create(creation));
-    EXPECT_EQ(unregistered.CreateCalls(), 0);
-
-    platform::HeadlessWindow failing;
-    failing.FailNextCreate();
-    EXPECT_FALSE(Make(failing));
-    EXPECT_TRUE(Make(failing));  // the next try may succeed
-}
-
-TEST_F(WindowQueue, CloseRequestDestroysTheWindowOnceThroughTheDefaultProcedure) {
-    platform::HeadlessWindow window;
-    ASSERT_TRUE(Make(window));
-    window.RequestClose();
-    window.RequestClose();
+// Every event waiting, taken in order.
+std::vector<EventType> Drain(platform::Window& window) {
+    std::vector<EventType> types;
     WindowEvent event;
-    while (window.TakeEvent(event)) window.Dispatch(event);
+    while (window.TakeEvent(event)) types.push_back(event.type);
+    return types;
+}
+
+TEST(WindowQueue, OneWindowAtATimeAndAFailedOneCanBeTriedAgain) {
+    platform::HeadlessWindow window;
+    window.FailNextCreate();
+    EXPECT_FALSE(window.Create(Spec()));
     EXPECT_FALSE(window.IsCreated());
-    // The second request reaches no window any more.
-    EXPECT_EQ(log.seen, (std::vector<EventType>{EventType::Created, EventType::CloseRequested, EventType::Destroyed}));
+    ASSERT_TRUE(window.Create(Spec("NivoraShot")));
+    EXPECT_EQ(window.Spec().title, "NivoraShot");
+    EXPECT_FALSE(window.Shown()); // made hidden: showing is asked for
+    EXPECT_FALSE(window.Create(Spec("Second")));
+    EXPECT_EQ(window.Spec().title, "NivoraShot");
+    window.Destroy();
+    EXPECT_FALSE(window.IsCreated());
+    EXPECT_TRUE(window.Create(Spec("Again")));
+}
+
+TEST(WindowQueue, CloseRequestsReachOnlyAWindowThatExists) {
+    platform::HeadlessWindow window;
     window.RequestClose();
     EXPECT_FALSE(window.EventWaiting());
+    ASSERT_TRUE(window.Create(Spec()));
+    window.RequestClose();
+    window.Destroy();
+    window.RequestClose();
+    EXPECT_EQ(Drain(window), std::vector<EventType>{EventType::CloseRequested}); // asked while it was there
 }
 
-TEST_F(WindowQueue, WaitingIsAskedWithoutTakingPostedEventsComeFirstAndTheQuitLast) {
+TEST(WindowQueue, WaitingIsAskedWithoutTakingPostedEventsComeFirstAndTheQuitLast) {
     platform::HeadlessWindow window;
-    ASSERT_TRUE(Make(window));
+    ASSERT_TRUE(window.Create(Spec()));
     EXPECT_FALSE(window.EventWaiting());
     window.PostQuit(7);
     window.PushKeyDown(platform::vk::F1, true);
@@ -115,6 +77,16 @@ TEST_F(WindowQueue, WaitingIsAskedWithoutTakingPostedEventsComeFirstAndTheQuitLa
     EXPECT_FALSE(window.TakeEvent(event));
 }
 
+TEST(WindowQueue, AHeadlessRunClosesOnTheDesktopsTerminationSignal) {
+    platform::HeadlessWindow window;
+    ASSERT_TRUE(window.Create(Spec()));
+    window.CloseOnTerminationSignals();
+    ASSERT_EQ(std::raise(SIGTERM), 0); // would end the test program without the handler
+    EXPECT_EQ(Drain(window), std::vector<EventType>{EventType::CloseRequested});
+    ASSERT_EQ(std::raise(SIGINT), 0);
+    EXPECT_EQ(Drain(window), std::vector<EventType>{EventType::CloseRequested});
+}
+
 TEST(WindowFrame, HeadlessFrameAddsItsBorders) {
     platform::HeadlessWindow window({800, 600}, {4, 30, 4, 4});
     const platform::Rect outer = window.AdjustForFrame({0, 0, 640, 480});
@@ -126,34 +98,37 @@ TEST(WindowFrame, HeadlessFrameAddsItsBorders) {
 }
 
 // The SDL backend on SDL's dummy video driver (set for every headless test).
-class SdlBackend : public WindowQueue {};
-
-TEST_F(SdlBackend, MakesAWindowItsDeviceCanReachAndClosesIt) {
+TEST(SdlBackend, MakesTheWindowAndKeepsItsNativeWindowHiddenAfterItGoes) {
     platform::SdlWindow window;
     const platform::Size display = window.PrimaryDisplaySize();
     EXPECT_GT(display.width, 0);
     EXPECT_GT(display.height, 0);
-    EXPECT_EQ(window.SdlHandle(), nullptr);
-    ASSERT_TRUE(Make(window, "NivoraShot"));
-    ASSERT_NE(window.SdlHandle(), nullptr);
-    EXPECT_STREQ(SDL_GetWindowTitle(window.SdlHandle()), "NivoraShot");
+    ASSERT_TRUE(window.Create(Spec("NivoraShot")));
+    SDL_Window* native = window.Native();
+    ASSERT_NE(native, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(native), "NivoraShot");
     int w = 0, h = 0;
-    SDL_GetWindowSize(window.SdlHandle(), &w, &h);
+    SDL_GetWindowSize(native, &w, &h);
     EXPECT_EQ(w, 640);  // no size given: the game's own
     EXPECT_EQ(h, 480);
+    window.Show();
+    EXPECT_EQ(SDL_GetWindowFlags(native) & SDL_WINDOW_HIDDEN, 0u);
 
-    window.RequestClose();
-    WindowEvent event;
-    while (window.TakeEvent(event)) window.Dispatch(event);
+    // Gone for the game, the native window stays (hidden) for whatever still draws into it,
+    // and becomes the window again when one is made.
+    window.Destroy();
     EXPECT_FALSE(window.IsCreated());
-    EXPECT_EQ(window.SdlHandle(), nullptr);
+    EXPECT_EQ(window.Native(), native);
+    EXPECT_NE(SDL_GetWindowFlags(native) & SDL_WINDOW_HIDDEN, 0u);
+    ASSERT_TRUE(window.Create(Spec("Again")));
+    EXPECT_EQ(window.Native(), native);
+    EXPECT_STREQ(SDL_GetWindowTitle(native), "Again");
 }
 
-TEST_F(SdlBackend, SystemEventsBecomeTheGamesEvents) {
+TEST(SdlBackend, SystemEventsBecomeTheGamesEvents) {
     platform::SdlWindow window;
-    ASSERT_TRUE(Make(window));
-    WindowEvent event;
-    while (window.TakeEvent(event)) {}  // whatever the window's creation queued
+    ASSERT_TRUE(window.Create(Spec()));
+    Drain(window); // whatever the window's creation queued
 
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
@@ -170,6 +145,7 @@ TEST_F(SdlBackend, SystemEventsBecomeTheGamesEvents) {
     ASSERT_EQ(SDL_PushEvent(&close), 1);
 
     EXPECT_TRUE(window.EventWaiting());
+    WindowEvent event;
     ASSERT_TRUE(window.TakeEvent(event));
     EXPECT_EQ(event.type, EventType::KeyDown);
     EXPECT_EQ(event.key, platform::vk::F1);

@@ -8,7 +8,7 @@
 #include "platform/gpu/RecordingDevice.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/input/ScriptedInput.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "screen/AttractDemo.hpp"
 #include "screen/TitleScreen.hpp"
 #include "tests/support/GameFolder.hpp"
@@ -24,8 +24,8 @@ protected:
         if (!folder.Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
         ResetLog();
         ResetTitleLetters();
-        auto headless = std::make_unique<platform::HeadlessWindow>();
-        window = headless.get();
+        auto headless = std::make_unique<platform::HeadlessDisplay>();
+        window = &headless->Headless();
         app = std::make_unique<NivorashotApp>("", std::move(headless));
         theApp = app.get();
         ASSERT_TRUE(app->Init());

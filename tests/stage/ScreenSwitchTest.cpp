@@ -1,7 +1,7 @@
 // The application's screen switch when a screen asks for an id the game has no screen for.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "screen/TitleScreen.hpp"
 #include "tests/support/GameFolder.hpp"
 
@@ -30,7 +30,7 @@ TEST(ScreenSwitch, AnIdWithoutAScreenOpensTheTitleAndIsLoggedOncePerId) {
     if (!folder.Ready()) GTEST_SKIP() << "no generated data tree";
     ResetLog();
     {
-        NivorashotApp app("", std::make_unique<platform::HeadlessWindow>());
+        NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>());
         theApp = &app;
         ASSERT_TRUE(app.Init());
         app.screenFactory.Register(94, &CreateScreen<AskingScreen>);

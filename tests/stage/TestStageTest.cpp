@@ -191,7 +191,7 @@ protected:
         Stage0Screen::ForgetPreviousFrame();
         clock.Set(1000);
         DxGraphics::SetFrameReference(0);
-        auto headless = std::make_unique<platform::HeadlessWindow>();
+        auto headless = std::make_unique<platform::HeadlessDisplay>();
         app = std::make_unique<NivorashotApp>(commandLine, std::move(headless));
         theApp = app.get();
         ASSERT_TRUE(app->Init());

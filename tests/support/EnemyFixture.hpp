@@ -15,8 +15,9 @@
 #include "object/NivoraObjectManager.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "player/PlayerBase.hpp"
+#include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -134,16 +135,8 @@ protected:
 class EnemyGameFixture : public testing::Test, public EnemyWorld {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(NIVORA_DATA_DIR) / "gfx"))
-            GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
-        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-            std::error_code ec;
-            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
-                                                      dir.Path() / folder, ec);
-        }
-        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
-        SetSettingsPath(dir.File("nivora.ini"));
-        app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessWindow>());
+        if (!folder.Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
+        app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessDisplay>());
         theApp = app.get();
         ASSERT_TRUE(app->Init());
         app->screen.reset();
@@ -160,7 +153,6 @@ protected:
         coin.reset();
         app.reset();
         theApp = nullptr;
-        SetSettingsPath({});
     }
 
     // Whether the sound has played since the last look.
@@ -173,6 +165,7 @@ protected:
 
     platform::audio::ManualAudioScope audio;
     testsupport::TempDir dir;
+    testsupport::GameFolder folder{dir};
     std::unique_ptr<NivorashotApp> app;
     std::unique_ptr<Image> coin;
     platform::RecordingDevice* device = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/support/TempDir.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace testsupport {
 
@@ -19,11 +20,8 @@ public:
             std::filesystem::create_directory_symlink(data / folder, dir.Path() / folder, ec);
         }
         dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=0\n");
-        SetSettingsPath(dir.File("nivora.ini"));
+        settingsPath_.emplace(dir.File("nivora.ini"));
         ready_ = true;
-    }
-    ~GameFolder() {
-        if (ready_) SetSettingsPath({});
     }
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
@@ -32,6 +30,7 @@ public:
 
 private:
     bool ready_ = false;
+    std::optional<SettingsPathScope> settingsPath_;
 };
 
 } // namespace testsupport

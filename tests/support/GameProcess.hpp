@@ -1,6 +1,8 @@
 #pragma once
 // Runs the real game executable as a child process in a directory of its own, as a player would
 // (the generated data tree linked in), and ends it the way the desktop does.
+#include "tests/support/TempDir.hpp"
+
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -22,12 +24,10 @@ public:
     // A fresh working directory holding links to the data folders; the lock lives there too,
     // so runs in parallel do not see each other.
     GameProcess() {
-        char pattern[] = "/tmp/nivora-game-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
         for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
             const std::filesystem::path target = std::filesystem::path(NIVORA_DATA_DIR) / folder;
             std::error_code ec;
-            if (std::filesystem::exists(target)) std::filesystem::create_directory_symlink(target, dir_ / folder, ec);
+            if (std::filesystem::exists(target)) std::filesystem::create_directory_symlink(target, dir_.Path() / folder, ec);
         }
     }
     ~GameProcess() {
@@ -35,20 +35,18 @@ public:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    const std::filesystem::path& Dir() const { return dir_; }
+    const std::filesystem::path& Dir() const { return dir_.Path(); }
 
     // Starts the executable with `args`; `env` entries ("NAME=value") are added to ours.
     void Start(const std::vector<std::string>& args = {}, const std::vector<std::string>& env = {}) {
         pid_ = ::fork();
         if (pid_ == 0) {
-            if (::chdir(dir_.c_str()) != 0) ::_exit(127);
-            ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+            if (::chdir(dir_.Path().c_str()) != 0) ::_exit(127);
+            ::setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
             for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
             std::vector<char*> argv;
             argv.push_back(const_cast<char*>(NIVORA_GAME_EXE));
@@ -91,7 +89,7 @@ public:
     int Pid() const { return pid_; }
 
     std::string Read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ifstream in(dir_.Path() / name, std::ios::binary);
         if (!in) return "<none>";
         std::ostringstream text;
         text << in.rdbuf();
@@ -107,7 +105,7 @@ private:
         return ended_;
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_{false};  // the child works in it; the tests stay where they are
     pid_t pid_ = -1;
     int status_ = 0;
     bool ended_ = false;

@@ -14,7 +14,7 @@
 #include "platform/input/KeyCodes.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "platform/system/Clock.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
@@ -105,8 +105,8 @@ protected:
         ResetLog();
         Stage0Screen::ForgetPreviousFrame();
         placements = Placements{};
-        auto headless = std::make_unique<platform::HeadlessWindow>();
-        window = headless.get();
+        auto headless = std::make_unique<platform::HeadlessDisplay>();
+        window = &headless->Headless();
         app = std::make_unique<NivorashotApp>(commandLine, std::move(headless));
         theApp = app.get();
         ASSERT_TRUE(app->Init());

@@ -172,17 +172,23 @@ TEST(TileMapLint, NeedsTheDrawnWindowAndTilesOnTheSheetGrid) {
     EXPECT_EQ(LintTileMap(TileGrid(20, 15), 320, 128).size(), 1u);
 }
 
-// The stages' maps, once the generator writes them, must pass the lint.
-TEST(GeneratedMaps, PassTheLint) {
-    int found = 0;
+// The five event maps the game reads must all be there and pass the lint. Until the generator
+// writes any of them the test is skipped, naming them; from the first one on, a missing map fails.
+TEST(GeneratedMaps, AreAllThereAndPassTheLint) {
+    std::vector<std::string> missing;
     for (int stage = 1; stage <= 5; ++stage) {
-        std::filesystem::path p = std::filesystem::path(NIVORA_DATA_DIR) / ("map/0" + std::to_string(stage) + "_0.tm2");
-        std::ifstream in(p, std::ios::binary);
-        if (!in) continue;
-        ++found;
+        const std::string name = "map/0" + std::to_string(stage) + "_0.tm2";
+        std::ifstream in(std::filesystem::path(NIVORA_DATA_DIR) / name, std::ios::binary);
+        if (!in) {
+            missing.push_back(name);
+            continue;
+        }
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto problems = LintEventMap(ParseEventMap(text), RulesForStage(stage));
-        for (const auto& problem : problems) ADD_FAILURE() << p << ": " << problem;
+        for (const auto& problem : LintEventMap(ParseEventMap(text), RulesForStage(stage)))
+            ADD_FAILURE() << name << ": " << problem;
     }
-    if (found == 0) GTEST_SKIP() << "no event maps generated yet";
+    std::string names;
+    for (const std::string& name : missing) names += " " + name;
+    if (missing.size() == 5) GTEST_SKIP() << "no event map generated yet:" << names;
+    EXPECT_TRUE(missing.empty()) << "missing from the data tree:" << names;
 }

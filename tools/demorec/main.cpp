@@ -6,7 +6,7 @@
 // failed run never leaves half a demo behind. Two runs write the same bytes.
 #include "app/NivorashotApp.hpp"
 #include "core/Settings.hpp"
-#include "platform/window/HeadlessWindow.hpp"
+#include "platform/display/HeadlessDisplay.hpp"
 #include "tools/demorec/DemoRecorder.hpp"
 #include "tools/demorec/Pilots.hpp"
 
@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         LinkDataFolders(data);
         std::ofstream("nivora.ini", std::ios::trunc) << "[Graphics]\nFullScreen=0\n[Sound]\nSE=0\nBGM=0\n";
-        SetSettingsPath(fs::absolute("nivora.ini").string());
+        const SettingsPathScope settingsPath(fs::absolute("nivora.ini").string());
 
-        auto app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessWindow>());
+        auto app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessDisplay>());
         theApp = app.get();
         if (!app->Init() || !app->screen) throw std::runtime_error("the game did not start");
         app->graphics->waitMode = WaitMode::NoWait;

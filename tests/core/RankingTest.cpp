@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
 
 namespace {
 
@@ -126,14 +129,40 @@ TEST(Ranking, NumbersAreReadTheWayTheCConversionReadsThem) {
     }
 }
 
-TEST(Ranking, UnwritableFileKeepsTheTableInMemory) {
+// A save that fails, in two ways that stop root as well: the old table on disk stays as it was,
+// byte for byte.
+class FailedSave : public ::testing::Test {
+protected:
+    void SetUp() override { dir.Write("score.ini", kOld); }
+    void Save() {
+        GameData d;
+        d.DefaultRanking();
+        d.SaveRanking();
+    }
+    static constexpr const char* kOld = "85000,AAA,1\r\n5,BBB,3\r\n";
     testsupport::TempDir dir;
+};
+
+TEST_F(FailedSave, ADirectoryWhereTheTemporaryFileGoesLeavesTheOldFileWhole) {
     std::filesystem::create_directory(dir.Path() / "score.ini.tmp");
-    GameData d;
-    d.DefaultRanking();
-    d.SaveRanking(); // cannot write: nothing reported, nothing lost
-    EXPECT_FALSE(dir.Exists("score.ini"));
-    EXPECT_EQ(d.ranking.size(), 10u);
+    Save();
+    EXPECT_EQ(dir.Read("score.ini"), kOld);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "score.ini.tmp")); // left alone
+}
+
+TEST_F(FailedSave, AWriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
+    // No file may grow past 40 bytes (the table takes about 150) while the save runs.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 40;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(dir.Read("score.ini"), kOld);
+    EXPECT_FALSE(dir.Exists("score.ini.tmp"));
 }
 
 } // namespace

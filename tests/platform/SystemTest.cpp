@@ -4,6 +4,7 @@
 #include "platform/system/MessageBox.hpp"
 #include "platform/system/Paths.hpp"
 #include "platform/system/ShiftJis.hpp"
+#include "tests/platform/EnvScope.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ TEST(ShiftJis, ConvertsTheLogTexts) {
 }
 
 TEST(MessageBox, WithoutADisplayReturnsTheFallbackAtOnce) {
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    EnvScope x11("DISPLAY", nullptr);
+    EnvScope wayland("WAYLAND_DISPLAY", nullptr);
     EXPECT_FALSE(platform::DisplayAvailable());
     const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
                                        platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
@@ -87,18 +88,39 @@ TEST(MessageBox, WithoutADisplayReturnsTheFallbackAtOnce) {
 }
 
 TEST(MessageBox, HeadlessVideoDriverMeansNoDisplay) {
-    ::setenv("DISPLAY", ":99", 1);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_FALSE(platform::DisplayAvailable());
-    ::unsetenv("DISPLAY");
+    EnvScope x11("DISPLAY", ":99");
+    for (const char* driver : {"dummy", "DUMMY"}) { // the backends' own rule: any case
+        EnvScope video("SDL_VIDEODRIVER", driver);
+        EXPECT_FALSE(platform::DisplayAvailable()) << driver;
+    }
+    EnvScope video("SDL_VIDEODRIVER", nullptr);
+    EXPECT_TRUE(platform::DisplayAvailable());
+}
+
+TEST(MessageBox, AScopedHandlerAnswersUntilItEndsThenTheOneBeforeIt) {
+    EnvScope x11("DISPLAY", nullptr);
+    EnvScope wayland("WAYLAND_DISPLAY", nullptr);
+    const platform::BoxRequest request{"text", "caption", platform::BoxButtons::AbortRetryIgnore,
+                                       platform::BoxIcon::Stop, platform::BoxAnswer::Abort};
+    {
+        platform::MessageBoxScope outer([](const platform::BoxRequest&) { return platform::BoxAnswer::Retry; });
+        {
+            platform::MessageBoxScope inner([](const platform::BoxRequest&) { return platform::BoxAnswer::Ignore; });
+            EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Ignore);
+        }
+        EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Retry);
+    }
+    EXPECT_EQ(platform::ShowMessageBox(request), platform::BoxAnswer::Abort); // no one asked: the fallback
 }
 
 TEST(ErrorTrace, ReportsFileLineResultAndCallToTheSink) {
     std::string seen;
-    platform::SetErrorTraceSink([&](const std::string& text) { seen += text; });
-    EXPECT_EQ(platform::ErrorTrace("DxGraphics.cpp", 120, static_cast<std::int32_t>(0x88760868), "Reset", false),
-              static_cast<std::int32_t>(0x88760868));
-    platform::SetErrorTraceSink({});
+    {
+        platform::ErrorTraceScope sink([&](const std::string& text) { seen += text; });
+        EXPECT_EQ(platform::ErrorTrace("DxGraphics.cpp", 120, static_cast<std::int32_t>(0x88760868), "Reset", false),
+                  static_cast<std::int32_t>(0x88760868));
+    }
+    platform::ErrorTrace("DxGraphics.cpp", 121, 0, "Reset", false); // the sink has gone
     EXPECT_EQ(seen, "DxGraphics.cpp(120): Reset failed: 0x88760868\n");
 }
 

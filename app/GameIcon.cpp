@@ -1,13 +1,13 @@
-#include "platform/window/GameIcon.hpp"
+#include "app/GameIcon.hpp"
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
-namespace platform {
-
-GameIcon MakeGameIcon() {
-    GameIcon icon;
-    const int n = icon.size;
+platform::Pixels MakeGameIcon() {
+    constexpr int n = 32;
+    platform::Pixels icon;
+    icon.width = n;
+    icon.height = n;
     icon.rgba.assign(static_cast<std::size_t>(n) * n * 4, 0);
     const float centre = (n - 1) / 2.0f;
     for (int y = 0; y < n; ++y) {
@@ -32,5 +32,3 @@ GameIcon MakeGameIcon() {
     }
     return icon;
 }
-
-} // namespace platform

@@ -4,19 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetSettingsPath({}); }
     GameData Read(const char* ini) {
         if (ini) dir.Write("nivora.ini", ini);
-        SetSettingsPath(dir.File("nivora.ini"));
+        settingsPath.emplace(dir.File("nivora.ini"));
         GameData data;
         ReadGeneralSettings(data);
         return data;
     }
     testsupport::TempDir dir;
+    std::optional<SettingsPathScope> settingsPath;
 };
 
 TEST_F(SettingsTest, NoFileGivesTheDefaults) {
@@ -61,7 +63,11 @@ TEST_F(SettingsTest, SwitchesAreReadAsGiven) {
 }
 
 TEST(SettingsPathTest, SettingsLiveBesideTheExecutable) {
-    SetSettingsPath({});
+    EXPECT_EQ(SettingsPath(), ExeDirectory() + "nivora.ini");
+    {
+        SettingsPathScope elsewhere("/tmp/other.ini");
+        EXPECT_EQ(SettingsPath(), "/tmp/other.ini");
+    }
     EXPECT_EQ(SettingsPath(), ExeDirectory() + "nivora.ini");
 }
 
