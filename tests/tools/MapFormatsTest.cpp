@@ -1,3 +1,4 @@
+#include "app/Factories.hpp"
 // The map writers against the formats the game reads, and the lint of event maps.
 // The parsers below follow the game's reading rules; once the game's EventMap and ViewMap loaders
 // exist, the round trips should go through them instead.
@@ -172,23 +173,26 @@ TEST(TileMapLint, NeedsTheDrawnWindowAndTilesOnTheSheetGrid) {
     EXPECT_EQ(LintTileMap(TileGrid(20, 15), 320, 128).size(), 1u);
 }
 
-// The five event maps the game reads must all be there and pass the lint. Until the generator
-// writes any of them the test is skipped, naming them; from the first one on, a missing map fails.
-TEST(GeneratedMaps, AreAllThereAndPassTheLint) {
-    std::vector<std::string> missing;
+// Every stage the game has must find its event map in the data tree, and the map must pass the
+// lint; the maps of stages not built yet are only named.
+TEST(GeneratedMaps, EveryBuiltStageHasItsMapAndItPassesTheLint) {
+    ScreenFactory screens;
+    RegisterScreens(screens);
+    std::string notYet;
     for (int stage = 1; stage <= 5; ++stage) {
         const std::string name = "map/0" + std::to_string(stage) + "_0.tm2";
+        if (!screens.IsRegistered(5 + stage)) {
+            notYet += " " + name;
+            continue;
+        }
         std::ifstream in(std::filesystem::path(NIVORA_DATA_DIR) / name, std::ios::binary);
         if (!in) {
-            missing.push_back(name);
+            ADD_FAILURE() << "stage " << stage << " is built but " << name << " is missing from the data tree";
             continue;
         }
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (const auto& problem : LintEventMap(ParseEventMap(text), RulesForStage(stage)))
             ADD_FAILURE() << name << ": " << problem;
     }
-    std::string names;
-    for (const std::string& name : missing) names += " " + name;
-    if (missing.size() == 5) GTEST_SKIP() << "no event map generated yet:" << names;
-    EXPECT_TRUE(missing.empty()) << "missing from the data tree:" << names;
+    if (!notYet.empty()) RecordProperty("stages not built yet", notYet);
 }
