@@ -2,7 +2,8 @@
 // Xlala's sword. Drawn, the hand moves out from her centre to 100 px in five frames; the aim eases
 // a tenth of the way toward the direction she holds at each call, the blade eases after the aim,
 // and whatever enemy first lies under the blade's sweep (the blade and its trailing copy) is cut.
-// A blade turning clockwise faster than 0.1 rad a frame cuts eight times as hard. Each cut that
+// While the blade still has more than 0.1 rad to turn clockwise toward the aim it cuts eight times
+// as hard. Each cut that
 // lands costs mana. The heroine updates and draws it herself; it is never in an object list.
 #include "lib/Image.hpp"
 #include "lib/SoundEffect.hpp"
@@ -43,7 +44,7 @@ public:
     float lagBaseY = 0.0f;
     float lagTipX = 0.0f;
     float lagTipY = 0.0f;
-    bool swinging = false;      // turning clockwise by more than 0.1 rad this frame
+    bool swinging = false;      // more than 0.1 rad left to turn clockwise this frame
 
 private:
     void Cut();

@@ -25,8 +25,8 @@ public:
 using Bomb = PlayingHeroineFixture;
 
 TEST_F(Bomb, StrikesEveryLivingEnemyObjectOnceOnThe37thUpdate) {
-    testsupport::StillEnemy* weak = AddEnemy(300.0f, 100.0f, 100);
-    testsupport::StillEnemy* exact = AddEnemy(350.0f, 100.0f, 1400);
+    const auto weak = AddKeptEnemy(300.0f, 100.0f, 100);
+    const auto exact = AddKeptEnemy(350.0f, 100.0f, 1400);
     testsupport::StillEnemy* boss = AddEnemy(400.0f, 100.0f, 2000);
     auto* dying = static_cast<LingeringEnemy*>(World().AddEnemy(new LingeringEnemy(450.0f, 100.0f, 100)).get());
     dying->Damage(100);
@@ -41,7 +41,7 @@ TEST_F(Bomb, StrikesEveryLivingEnemyObjectOnceOnThe37thUpdate) {
     EXPECT_EQ(Draws(), 8);  // the cut-in's stripes
     EXPECT_EQ(Status().bombs, 2);
     EXPECT_EQ(nivora->invincibleFrames, 179);
-    testsupport::StillEnemy* late = AddEnemy(550.0f, 100.0f, 100);
+    const auto late = AddKeptEnemy(550.0f, 100.0f, 100);
 
     Frames(35);
     EXPECT_EQ(boss->hp, 2000);

@@ -47,10 +47,10 @@ protected:
         app->bench = bench;
         GameRandom::Seed(0);
 
-        std::vector<testsupport::StillEnemy*> field;
+        std::vector<boost::shared_ptr<testsupport::StillEnemy>> field;
         // Three off her line inside the sight's first circle, the rest about the field.
         const float places[][2] = {{300, 170}, {380, 180}, {400, 300}, {600, 240}, {560, 100}, {560, 380}};
-        for (const auto& place : places) field.push_back(AddEnemy(place[0], place[1], 300));
+        for (const auto& place : places) field.push_back(AddKeptEnemy(place[0], place[1], 300));
         World().AddEnemy(new Rammer(1000.0f, 240.0f));
 
         StartHeroine();
@@ -75,7 +75,7 @@ protected:
             run.digests.push_back(WorldDigest());
         }
         run.livesLost = lives - Status().lives;
-        for (const auto* enemy : field) run.enemiesDown += enemy->hp == 0;
+        for (const auto& enemy : field) run.enemiesDown += enemy->hp == 0;
         return run;
     }
 };

@@ -92,7 +92,8 @@ protected:
     // One frame of play as the stage runs it.
     void Frame() {
         device->strips.clear();
-        const std::uint8_t level = stage->timeStopped ? 127 : 255;
+        const StageLink* link = CurrentStage();
+        const std::uint8_t level = link && link->timeStopped ? 127 : 255;
         if (nivora && !nivora->entering && !nivora->falling) nivora->Control();
         World().UpdateUpTo(level);
         World().Sort();
@@ -102,10 +103,14 @@ protected:
         for (int i = 0; i < n; ++i) Frame();
     }
 
-    // A still enemy, registered as the stage registers the map's enemies.
+    // A still enemy, registered as the stage registers the map's enemies; the second form keeps
+    // it for the test as well, to be looked at after it has gone from the world.
     testsupport::StillEnemy* AddEnemy(float cx, float cy, std::int32_t hitPoints = 100) {
-        return static_cast<testsupport::StillEnemy*>(
-            World().AddEnemy(new testsupport::StillEnemy(cx, cy, hitPoints)).get());
+        return AddKeptEnemy(cx, cy, hitPoints).get();
+    }
+    boost::shared_ptr<testsupport::StillEnemy> AddKeptEnemy(float cx, float cy, std::int32_t hitPoints = 100) {
+        return boost::static_pointer_cast<testsupport::StillEnemy>(
+            World().AddEnemy(new testsupport::StillEnemy(cx, cy, hitPoints)));
     }
 
     // The living objects of type T in the world list, and all of them.
@@ -128,7 +133,7 @@ protected:
     std::uint32_t Plays(SoundEffect CommonResources::*sound) const { return (app->resources.get()->*sound).Plays(); }
     float Mana() { return Status().mana.value; }
 
-    testsupport::LinkScreen* stage = nullptr;
+    testsupport::LinkScreen* stage = nullptr;  // the current screen, until a test replaces it
     boost::shared_ptr<PlayerNivora> nivora;
 };
 

@@ -32,7 +32,8 @@ protected:
     // One frame of play: her Control unless she flies in or falls, the pass, the sort, the draw.
     void Frame() {
         device->strips.clear();
-        const std::uint8_t level = stage->timeStopped ? 127 : 255;
+        const StageLink* link = CurrentStage();
+        const std::uint8_t level = link && link->timeStopped ? 127 : 255;
         if (xlala && !xlala->entering && !xlala->falling) xlala->Control();
         World().UpdateUpTo(level);
         World().Sort();
