@@ -5,6 +5,7 @@
 #include "app/NivorashotApp.hpp"
 #include "core/Settings.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
+#include "platform/system/Clock.hpp"
 #include "platform/system/MessageBox.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -137,7 +138,10 @@ TEST_F(ApplicationTest, BenchmarkModeRunsUnpacedAndCannotMiss) {
 }
 
 TEST_F(ApplicationTest, OneFrameDrawsThenUpdatesAndASwitchEmptiesTheWorldFirst) {
+    // A held clock: however slow the machine, the frame-rate period cannot end in this frame.
+    platform::FakeClock clock(5000);
     Start();
+    app->graphics->waitMode = WaitMode::NoWait;
     app->screenFactory.Register(90, &CreateScreen<ScreenA>);
     app->screenFactory.Register(91, &CreateScreen<ScreenB>);
     app->screen.reset();

@@ -171,11 +171,10 @@ void AddSceneryPictures(Painters& P) {
         c.Fill(Box({137, 18.5f}, 136, 17.5f, 8), {Rgb(0x4A3A6A), Rgb(0x100818), 1.8f, 0.5f, 0.3f});
         c.Fill(Box({169, 27.5f}, 101.5f, 6.5f, 3), {Rgb(0x140C20), Rgb(0xC0A8E0), 1.2f, 0.2f, 0});
         c.Fill(Box({34, 15}, 30, 10, 4), {Rgb(0x201830), Rgb(0xC0A8E0), 1.2f, 0.2f, 0});
-        TextStyle st;
-        st.top = Rgb(0xFFFFFF);
-        st.bottom = Rgb(0xC0E0FF);
-        st.outlineWidth = 1.0f;
-        DrawTextBox(c, "MANA", 72, 2, 90, 18, st);
+        // The liquid is drawn first and shows through the pipe's window; the bombs stand on the
+        // pipe's upper band, so it carries no label of its own.
+        for (int x = 69; x < 269; ++x)
+            for (int y = 22; y < 33; ++y) c.Set(x, y, WithAlpha(Rgb(0x000000), 0.0f));
     });
     P.Add("gfx/frame/ManaGaugeLiquid.tga", [](Canvas& c) {
         c.Each([](int x, int y, Color) {

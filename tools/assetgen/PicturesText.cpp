@@ -144,9 +144,9 @@ void AddTextPictures(Painters& P) {
             Logo(c, std::string(1, word[i]), i * 64 + 4, 4, 56, 56, Rgb(0xFFF0FA), Rgb(0xE8507A));
     });
     P.Add("gfx/logo/brevalic.tga", [](Canvas& c) {
-        // The sub-logo: a banner with the subtitle.
-        c.Fill(Box({256, 70}, 250, 44, 22), {Rgb(0x3A2060, 0.85f), Rgb(0xF6C544), 2.5f, 0.5f, 0.2f});
-        Logo(c, "Brevalic Night", 30, 36, 452, 66, Rgb(0xFFF6C0), Rgb(0xF6A030));
+        // The sub-logo, drawn over the title logo: clear where the title stands (its middle
+        // rows), the subtitle in the band below it, left of the version number.
+        Logo(c, "Brevalic Night", 96, 100, 230, 34, Rgb(0xFFF6C0), Rgb(0xF6A030));
     });
     P.Add("gfx/logo/presents.tga", [](Canvas& c) {
         Logo(c, "presents", 4, 2, 200, 48, Rgb(0xFFFFFF), Rgb(0xD0D0E0), Face::Sans, 1.5f);
