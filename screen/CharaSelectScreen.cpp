@@ -53,8 +53,10 @@ CharaSelectScreen::CharaSelectScreen() {
         entry.portrait = image;
         portraits.push_back(entry);
     }
-    // The menu, the pause and the glide show the ring as the choice will start it.
+    // Every portrait has its place from the start, the ring as the choice will start it, but
+    // stays hidden over the difficulty menu, the pause and the glide: the choice shows them.
     PlacePortraits();
+    for (CharaPortrait& portrait : portraits) portrait.alpha = 0.0f;
 
     for (std::int32_t heroine = 0; heroine < kHeroines; ++heroine) heroines[heroine].reset(CreateHeroine(heroine));
 

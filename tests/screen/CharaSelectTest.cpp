@@ -282,7 +282,8 @@ TEST_F(CharaSelectTest, PortraitsAreDrawnBackToFrontFromTheirFirstPlaces) {
                 if (strip.texture == portrait.portrait->Texture()) ys.push_back(portrait.y);
         return ys;
     };
-    // Before the choice the ring stands as it will start: Nivora in front.
+    // Before the choice the ring stands as it will start, Nivora in front, but unseen: the
+    // portraits would cover the difficulty menu.
     EXPECT_NEAR(screen.portraits[0].y, 250.0f, 1e-3f);
     EXPECT_NEAR(screen.portraits[1].y, 175.0f, 1e-3f);
     EXPECT_NEAR(screen.portraits[2].y, 175.0f, 1e-3f);
@@ -291,6 +292,11 @@ TEST_F(CharaSelectTest, PortraitsAreDrawnBackToFrontFromTheirFirstPlaces) {
     EXPECT_EQ(device->strips.front().texture, screen.background.Texture());
     EXPECT_EQ(portraitYs().size(), 3u);
     EXPECT_EQ(portraitYs().back(), screen.portraits[0].y);
+    for (const auto& strip : device->strips)
+        for (const CharaPortrait& portrait : screen.portraits)
+            if (strip.texture == portrait.portrait->Texture()) {
+                EXPECT_EQ(strip.vertices[0].color >> 24, 0u);
+            }
 
     ToChoice();
     Change(platform::key::Right);
