@@ -2,22 +2,15 @@
 // headless device - with 700 coins homing in on the heroine and 300 enemy bullets. She is falling,
 // so no coin is picked up, and the bullets fly in a circle about the field's centre, so none
 // leaves it: the counts hold for every frame measured.
-#include "core/GameData.hpp"
+#include "benchmarks/HeadlessWorld.hpp"
 #include "enemy/CoinS.hpp"
 #include "enemy/EnemyBullet.hpp"
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
-#include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
-#include "object/NivoraObjectManager.hpp"
-#include "platform/display/HeadlessDisplay.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
 #include "player/PlayerBase.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -37,17 +30,10 @@ struct CirclingBullet : EnemyBullet {
 };
 
 void EnemyFrame(benchmark::State& state) {
-    GameServices game;
-    game.settings = std::make_unique<GameData>();
-    game.status = std::make_unique<GameStatus>(*game.settings);
-    game.world = std::make_unique<NivoraObjectManager>();
-    platform::HeadlessDisplay display;  // outlives the graphics object
-    game.graphics = std::make_unique<DxGraphics>();
-    if (!game.graphics->Init(display)) {
-        state.SkipWithError("no headless device");
-        return;
-    }
-    platform::RecordingDevice* device = &display.Recording();
+    HeadlessWorld headless;
+    if (!headless.StartGraphics(state)) return;
+    GameServices& game = headless.game;
+    platform::RecordingDevice* device = &headless.Device();
     // The two pictures the coins and the round bullets find by key at every draw.
     Image coinPicture;
     coinPicture.Load("Coin", NIVORA_DATA_DIR "/gfx/coin.tga", true);

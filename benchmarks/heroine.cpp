@@ -2,21 +2,14 @@
 // the update pass, the sort and the draw pass on the headless device - in ns per laser. The
 // lasers are flying in on an enemy, twenty frames after their launch; every measured frame
 // starts again from that state, so none strikes or ends while the frames are measured.
-#include "core/GameData.hpp"
+#include "benchmarks/HeadlessWorld.hpp"
 #include "enemy/EnemyBase.hpp"
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
-#include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
-#include "object/NivoraObjectManager.hpp"
-#include "platform/display/HeadlessDisplay.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
 #include "player/HLaser.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <deque>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -33,20 +26,11 @@ struct StillTarget : EnemyBase {
 };
 
 void HomingLaserFrame(benchmark::State& state) {
-    GameServices game;
-    theGame = &game;
-    game.settings = std::make_unique<GameData>();
+    HeadlessWorld headless;
+    GameServices& game = headless.game;
     game.settings->Effect = 2;
-    game.status = std::make_unique<GameStatus>(*game.settings);
-    game.world = std::make_unique<NivoraObjectManager>();
-    platform::HeadlessDisplay display;  // outlives the graphics object
-    game.graphics = std::make_unique<DxGraphics>();
-    if (!game.graphics->Init(display)) {
-        state.SkipWithError("no headless device");
-        theGame = nullptr;
-        return;
-    }
-    platform::RecordingDevice* device = &display.Recording();
+    if (!headless.StartGraphics(state)) return;
+    platform::RecordingDevice* device = &headless.Device();
     Image laserPicture;
     laserPicture.Load("Laser", NIVORA_DATA_DIR "/gfx/laser.tga", true);
     const boost::shared_ptr<EnemyBase> target = game.world->AddEnemy(new StillTarget);
@@ -92,7 +76,6 @@ void HomingLaserFrame(benchmark::State& state) {
     state.counters["per_laser"] =
         benchmark::Counter(kLasers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     game.world->Clear();
-    theGame = nullptr;
 }
 
 BENCHMARK(HomingLaserFrame)->Unit(benchmark::kMicrosecond);

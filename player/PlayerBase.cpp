@@ -182,22 +182,23 @@ void PlayerBase::Control() {
     afterimageX = x;
     afterimageY = y;
 
-    const bool up = (input & input_bits::Up) != 0;
-    const bool down = (input & input_bits::Down) != 0;
-    const bool left = (input & input_bits::Left) != 0;
-    const bool right = (input & input_bits::Right) != 0;
-    int k = -1;  // no direction dashes up and to the right
-    if (up) {
-        k = left ? 5 : right ? 7 : 6;
-    } else if (down) {
-        k = left ? 3 : right ? 1 : 2;
-    } else if (left) {
-        k = 4;
-    } else if (right) {
-        return;  // right alone gives no dash, and the press stays used up
-    }
+    // No direction dashes up and to the right (-1 eighth); right alone gives no dash, and the
+    // press stays used up.
+    const std::int32_t k = HeldDirection(input);
+    if (k == 0) return;
     boostSpeed = 5.0f;
     boostAngle = static_cast<float>(k) * 0.7853982f;
+}
+
+std::int32_t PlayerBase::HeldDirection(std::uint8_t buttons) {
+    const bool up = (buttons & input_bits::Up) != 0;
+    const bool down = (buttons & input_bits::Down) != 0;
+    const bool left = (buttons & input_bits::Left) != 0;
+    const bool right = (buttons & input_bits::Right) != 0;
+    if (up) return left ? 5 : right ? 7 : 6;
+    if (down) return left ? 3 : right ? 1 : 2;
+    if (left) return 4;
+    return right ? 0 : -1;
 }
 
 void PlayerBase::Move(std::uint8_t buttons) {

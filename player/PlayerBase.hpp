@@ -113,6 +113,9 @@ protected:
     bool TriggerBomb();
     // The body: the level, up or down frame, or the fall picture turned by fallAngle.
     void DrawBody();
+    // The direction the keys hold, in eighths of a turn from right towards down (2 is down, 6 is
+    // up), or -1 for none. Up wins over down and left over right.
+    static std::int32_t HeldDirection(std::uint8_t buttons);
 
 private:
     void LeaveAfterimage();

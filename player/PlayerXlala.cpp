@@ -99,20 +99,8 @@ void PlayerXlala::Control() {
 
 void PlayerXlala::AimSword() {
     moveSpeed = kSlowSpeed;
-    const bool up = (input & input_bits::Up) != 0;
-    const bool down = (input & input_bits::Down) != 0;
-    const bool left = (input & input_bits::Left) != 0;
-    const bool right = (input & input_bits::Right) != 0;
-    std::int32_t k = 0;  // right
-    if (up) {
-        k = left ? 5 : right ? 7 : 6;
-    } else if (down) {
-        k = left ? 3 : right ? 1 : 2;
-    } else if (left) {
-        k = 4;
-    } else if (!right) {
-        return;  // no direction leaves the aim where it is
-    }
+    const std::int32_t k = HeldDirection(input);
+    if (k < 0) return;  // no direction leaves the aim where it is
     activeSword->SetTargetAngle(static_cast<float>(k) * 0.7853982f);
     if (k != lastSwordDir) {
         lastSwordDir = k;

@@ -2,45 +2,28 @@
 // The whole game in this process over the generated data tree: the headless window, the
 // recording GPU device, the manual audio device and the scripted keyboard. Screens are stepped
 // by hand: poll, then Update.
-#include "app/NivorashotApp.hpp"
-#include "core/Log.hpp"
-#include "platform/audio/ManualAudio.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
 #include "platform/input/KeyCodes.hpp"
-#include "platform/input/ScriptedInput.hpp"
-#include "platform/display/HeadlessDisplay.hpp"
 #include "screen/AttractDemo.hpp"
 #include "screen/TitleScreen.hpp"
-#include "tests/support/GameFolder.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/HeadlessGame.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public ::testing::Test, protected testsupport::HeadlessGame {
 protected:
     void SetUp() override {
-        if (!folder.Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
-        ResetLog();
         ResetTitleLetters();
-        auto headless = std::make_unique<platform::HeadlessDisplay>();
-        window = &headless->Headless();
-        app = std::make_unique<NivorashotApp>("", std::move(headless));
-        theApp = app.get();
-        ASSERT_TRUE(app->Init());
-        device = dynamic_cast<platform::RecordingDevice*>(app->graphics->Device());
-        keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
-        ASSERT_NE(device, nullptr);
-        ASSERT_NE(keys, nullptr);
+        StartGame();
+        if (IsSkipped() || HasFatalFailure()) return;
         app->graphics->waitMode = WaitMode::NoWait;  // frames run as fast as they can
         app->graphics->BeginScene();                 // draws land in device->strips
     }
 
     void TearDown() override {
         EndAttractDemo();
-        app.reset();
-        theApp = nullptr;
+        StopGame();
     }
 
     // The title start-up made, as the screen it is.
@@ -81,12 +64,5 @@ protected:
         return n;
     }
 
-    platform::audio::ManualAudioScope audio;
-    testsupport::TempDir dir;
-    testsupport::GameFolder folder{dir};
-    std::unique_ptr<NivorashotApp> app;
-    platform::HeadlessWindow* window = nullptr;
-    platform::RecordingDevice* device = nullptr;
-    platform::ScriptedInput* keys = nullptr;
     std::uint32_t clicksSeen = 0;
 };

@@ -185,16 +185,11 @@ class StageDeterminism : public BenchStageTest {
 protected:
     // A second game from scratch, in the same process, as the first one was made.
     void Restart() {
-        app->screen.reset();
-        app.reset();
-        theApp = nullptr;
+        StopGame();
         Stage0Screen::ForgetPreviousFrame();
         clock.Set(1000);
         DxGraphics::SetFrameReference(0);
-        auto headless = std::make_unique<platform::HeadlessDisplay>();
-        app = std::make_unique<NivorashotApp>(commandLine, std::move(headless));
-        theApp = app.get();
-        ASSERT_TRUE(app->Init());
+        StartGame(commandLine);
     }
     // The digest every 100 frames of 3,600 bench frames.
     std::vector<std::uint64_t> Run() {

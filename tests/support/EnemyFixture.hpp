@@ -13,12 +13,8 @@
 #include "object/GameServices.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
-#include "platform/audio/ManualAudio.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
-#include "platform/display/HeadlessDisplay.hpp"
 #include "player/PlayerBase.hpp"
-#include "tests/support/GameFolder.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/HeadlessGame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -132,16 +128,12 @@ protected:
 // The game started headless over the generated data tree (recording GPU device, manual audio: a
 // sound once played stays playing until the test looks), its title gone, the coin sheet
 // registered as "Coin" as the stage registers it. Draws land in `device->strips`.
-class EnemyGameFixture : public testing::Test, public EnemyWorld {
+class EnemyGameFixture : public testing::Test, public EnemyWorld, protected testsupport::HeadlessGame {
 protected:
     void SetUp() override {
-        if (!folder.Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
-        app = std::make_unique<NivorashotApp>("", std::make_unique<platform::HeadlessDisplay>());
-        theApp = app.get();
-        ASSERT_TRUE(app->Init());
+        StartGame();
+        if (IsSkipped() || HasFatalFailure()) return;
         app->screen.reset();
-        device = dynamic_cast<platform::RecordingDevice*>(app->graphics->Device());
-        ASSERT_NE(device, nullptr);
         coin = std::make_unique<Image>();
         coin->Load("Coin", "gfx/coin.tga", true);
         app->graphics->BeginScene();
@@ -151,8 +143,7 @@ protected:
     void TearDown() override {
         currentPlayer = nullptr;
         coin.reset();
-        app.reset();
-        theApp = nullptr;
+        StopGame();
     }
 
     // Whether the sound has played since the last look.
@@ -163,10 +154,5 @@ protected:
         return true;
     }
 
-    platform::audio::ManualAudioScope audio;
-    testsupport::TempDir dir;
-    testsupport::GameFolder folder{dir};
-    std::unique_ptr<NivorashotApp> app;
     std::unique_ptr<Image> coin;
-    platform::RecordingDevice* device = nullptr;
 };

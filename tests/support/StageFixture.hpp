@@ -4,29 +4,21 @@
 // fake millisecond clock and a music stream that records its calls. Stand-in enemy kinds of
 // known widths and a test boss are registered under ids the game does not use. Frames are
 // stepped by hand: poll the devices, then Update (Frame adds the draw and the screen switch).
-#include "app/NivorashotApp.hpp"
-#include "core/Log.hpp"
 #include "enemy/EnemyBase.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/WorldDigest.hpp"
-#include "platform/audio/ManualAudio.hpp"
-#include "platform/gpu/RecordingDevice.hpp"
 #include "platform/input/KeyCodes.hpp"
-#include "platform/input/ScriptedInput.hpp"
 #include "platform/system/Clock.hpp"
-#include "platform/display/HeadlessDisplay.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
 #include "player/PlayerBase.hpp"
-#include "tests/support/GameFolder.hpp"
-#include "tests/support/TempDir.hpp"
+#include "tests/support/HeadlessGame.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,23 +89,13 @@ inline constexpr int kWidth32 = 40;
 inline constexpr int kWidth33 = 41;
 inline constexpr int kWidth86 = 42;
 
-class StageFixture : public ::testing::Test {
+class StageFixture : public ::testing::Test, protected testsupport::HeadlessGame {
 protected:
     void SetUp() override {
-        folder.emplace(dir);
-        if (!folder->Ready()) GTEST_SKIP() << "no generated data tree at " << NIVORA_DATA_DIR;
-        ResetLog();
         Stage0Screen::ForgetPreviousFrame();
         placements = Placements{};
-        auto headless = std::make_unique<platform::HeadlessDisplay>();
-        window = &headless->Headless();
-        app = std::make_unique<NivorashotApp>(commandLine, std::move(headless));
-        theApp = app.get();
-        ASSERT_TRUE(app->Init());
-        device = dynamic_cast<platform::RecordingDevice*>(app->graphics->Device());
-        keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
-        ASSERT_NE(device, nullptr);
-        ASSERT_NE(keys, nullptr);
+        StartGame(commandLine);
+        if (IsSkipped() || HasFatalFailure()) return;
         auto recording = std::make_unique<RecordingMusic>();
         music = recording.get();
         app->music = std::move(recording);
@@ -123,12 +105,7 @@ protected:
         app->status->Reset();
     }
 
-    void TearDown() override {
-        if (app) app->screen.reset();
-        app.reset();
-        theApp = nullptr;
-        folder.reset();
-    }
+    void TearDown() override { StopGame(); }
 
     // A new screen of type T made current, the old one gone first.
     template <class T, class... Args>
@@ -182,14 +159,7 @@ protected:
     }
 
     const char* commandLine = "";
-    platform::audio::ManualAudioScope audio;
     platform::FakeClock clock{1000};
-    testsupport::TempDir dir;
-    std::optional<testsupport::GameFolder> folder;
-    std::unique_ptr<NivorashotApp> app;
-    platform::HeadlessWindow* window = nullptr;
-    platform::RecordingDevice* device = nullptr;
-    platform::ScriptedInput* keys = nullptr;
     RecordingMusic* music = nullptr;
 };
 
