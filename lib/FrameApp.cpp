@@ -115,14 +115,14 @@ bool FrameApp::RegisterClass(const WindowClass& windowClass) {
 bool FrameApp::CreateWindowFrom(const WindowCreation& creation) {
     if (!classRegistered_ || creation.className != class_.name) return false;
     platform::Window& system = WindowSystem();
-    platform::WindowSpec spec;
-    spec.title = creation.title;
-    spec.icon = class_.icon;
-    spec.x = creation.x;
-    spec.y = creation.y;
-    spec.width = creation.width;
-    spec.height = creation.height;
-    if (!system.Create(spec)) return false;
+    platform::WindowLayout layout;
+    layout.title = creation.title;
+    layout.icon = class_.icon;
+    layout.x = creation.x;
+    layout.y = creation.y;
+    layout.width = creation.width;
+    layout.height = creation.height;
+    if (!system.Create(layout)) return false;
     Message created;
     created.type = MessageType::Created;
     created.creation = &creation;

@@ -64,16 +64,16 @@ void HeadlessWindow::PushCloseRequested() {
 }
 
 Size HeadlessWindow::ClientSize() const {
-    return {spec_.width - borders_.left - borders_.right, spec_.height - borders_.top - borders_.bottom};
+    return {layout_.width - borders_.left - borders_.right, layout_.height - borders_.top - borders_.bottom};
 }
 
-bool HeadlessWindow::CreateNative(const WindowSpec& spec) {
+bool HeadlessWindow::CreateNative(const WindowLayout& layout) {
     ++createCalls_;
     if (failCreate_) {
         failCreate_ = false;
         return false;
     }
-    spec_ = spec;
+    layout_ = layout;
     return true;
 }
 

@@ -38,13 +38,13 @@ public:
 
     bool Shown() const { return shown_; }
     // What the window was last made with.
-    const WindowSpec& Spec() const { return spec_; }
+    const WindowLayout& Layout() const { return layout_; }
     // The client area of the window made (outer size less the borders).
     Size ClientSize() const;
     int CreateCalls() const { return createCalls_; }
 
 protected:
-    bool CreateNative(const WindowSpec& spec) override;
+    bool CreateNative(const WindowLayout& layout) override;
     void DestroyNative() override { shown_ = false; }
     bool PeekSystemEvent() override;
     bool TakeSystemEvent(WindowEvent& event) override;
@@ -56,7 +56,7 @@ private:
     bool failCreate_ = false;
     bool listening_ = false;
     int createCalls_ = 0;
-    WindowSpec spec_;
+    WindowLayout layout_;
     std::deque<WindowEvent> system_;
     std::function<void(HeadlessWindow&)> waitHook_;
 };

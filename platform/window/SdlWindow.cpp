@@ -44,34 +44,34 @@ Size SdlWindow::PrimaryDisplaySize() {
     return {kGameWidth, kGameHeight};
 }
 
-SDL_Window* SdlWindow::MakeNative(const WindowSpec& spec) {
-    const int x = PositionOf(spec.x), y = PositionOf(spec.y);
-    const int w = SizeOf(spec.width, kGameWidth), h = SizeOf(spec.height, kGameHeight);
+SDL_Window* SdlWindow::MakeNative(const WindowLayout& layout) {
+    const int x = PositionOf(layout.x), y = PositionOf(layout.y);
+    const int w = SizeOf(layout.width, kGameWidth), h = SizeOf(layout.height, kGameHeight);
     SDL_Window* window =
-        SDL_CreateWindow(spec.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        SDL_CreateWindow(layout.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     // A video driver without OpenGL (SDL's headless one) still gives a window to manage.
-    if (!window) window = SDL_CreateWindow(spec.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN);
+    if (!window) window = SDL_CreateWindow(layout.title.c_str(), x, y, w, h, SDL_WINDOW_HIDDEN);
     if (!window) std::fprintf(stderr, "the window could not be made: %s\n", SDL_GetError());
     return window;
 }
 
 SDL_Window* SdlWindow::Native() {
-    if (!native_ && VideoReady()) native_ = MakeNative(WindowSpec{});
+    if (!native_ && VideoReady()) native_ = MakeNative(WindowLayout{});
     return native_;
 }
 
-bool SdlWindow::CreateNative(const WindowSpec& spec) {
+bool SdlWindow::CreateNative(const WindowLayout& layout) {
     if (!VideoReady()) return false;
     if (native_) {
         // Made before for a GPU device, or hidden by an earlier Destroy: it becomes the window.
-        SDL_SetWindowTitle(native_, spec.title.c_str());
-        SDL_SetWindowSize(native_, SizeOf(spec.width, kGameWidth), SizeOf(spec.height, kGameHeight));
-        if (spec.x != kDefaultPosition && spec.y != kDefaultPosition) SDL_SetWindowPosition(native_, spec.x, spec.y);
+        SDL_SetWindowTitle(native_, layout.title.c_str());
+        SDL_SetWindowSize(native_, SizeOf(layout.width, kGameWidth), SizeOf(layout.height, kGameHeight));
+        if (layout.x != kDefaultPosition && layout.y != kDefaultPosition) SDL_SetWindowPosition(native_, layout.x, layout.y);
     } else {
-        native_ = MakeNative(spec);
+        native_ = MakeNative(layout);
         if (!native_) return false;
     }
-    SetIcon(native_, spec.icon);
+    SetIcon(native_, layout.icon);
     return true;
 }
 

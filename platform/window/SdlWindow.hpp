@@ -29,13 +29,13 @@ public:
     static int VirtualKeyOf(int sdlKeycode);
 
 protected:
-    bool CreateNative(const WindowSpec& spec) override;
+    bool CreateNative(const WindowLayout& layout) override;
     void DestroyNative() override;
     bool PeekSystemEvent() override;
     bool TakeSystemEvent(WindowEvent& event) override;
 
 private:
-    SDL_Window* MakeNative(const WindowSpec& spec);
+    SDL_Window* MakeNative(const WindowLayout& layout);
 
     bool videoTried_ = false;
     bool videoReady_ = false;

@@ -2,9 +2,9 @@
 
 namespace platform {
 
-bool Window::Create(const WindowSpec& spec) {
+bool Window::Create(const WindowLayout& layout) {
     if (created_) return false;  // one main window only
-    if (!CreateNative(spec)) return false;
+    if (!CreateNative(layout)) return false;
     created_ = true;
     return true;
 }

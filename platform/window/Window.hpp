@@ -55,7 +55,7 @@ struct WindowEvent {
 inline constexpr int kDefaultPosition = INT_MIN;  // let the window system choose
 
 // What the main window is made with.
-struct WindowSpec {
+struct WindowLayout {
     std::string title;
     Pixels icon;                    // none when empty
     int x = kDefaultPosition;       // outer frame position
@@ -78,7 +78,7 @@ public:
 
     // --- the main window ---
     // Makes the window, not shown yet. False when it cannot be made or one exists already.
-    bool Create(const WindowSpec& spec);
+    bool Create(const WindowLayout& layout);
     virtual void Show() = 0;
     // The window goes away for the game; nothing when there is none.
     void Destroy();
@@ -99,7 +99,7 @@ public:
 
 protected:
     // Backend work behind Create and Destroy: make or remove the real window.
-    virtual bool CreateNative(const WindowSpec& spec) = 0;
+    virtual bool CreateNative(const WindowLayout& layout) = 0;
     virtual void DestroyNative() = 0;
     // The system queue: look at (without taking) or take the next event.
     virtual bool PeekSystemEvent() = 0;

@@ -31,13 +31,13 @@ TEST(GameWindow, ClientAreaIs640By480CentredAndNegativeOnASmallDisplay) {
         NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>(c.display, c.borders));
         ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
         const platform::HeadlessWindow& w = Headless(app);
-        EXPECT_EQ(w.Spec().x, c.x) << c.display.width;
-        EXPECT_EQ(w.Spec().y, c.y) << c.display.height;
+        EXPECT_EQ(w.Layout().x, c.x) << c.display.width;
+        EXPECT_EQ(w.Layout().y, c.y) << c.display.height;
         EXPECT_EQ(w.ClientSize().width, 640);
         EXPECT_EQ(w.ClientSize().height, 480);
-        EXPECT_EQ(w.Spec().title, "NivoraShot");
-        EXPECT_EQ(w.Spec().icon.width, 32);
-        EXPECT_EQ(w.Spec().icon.rgba, icon.rgba);
+        EXPECT_EQ(w.Layout().title, "NivoraShot");
+        EXPECT_EQ(w.Layout().icon.width, 32);
+        EXPECT_EQ(w.Layout().icon.rgba, icon.rgba);
         EXPECT_TRUE(w.Shown());
     }
 

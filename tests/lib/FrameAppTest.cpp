@@ -87,9 +87,9 @@ TEST(FrameAppWindow, CreateMainWindowMakesAShownWindowOfClassWindow) {
     ASSERT_TRUE(app.CreateMainWindow("NivoraShot"));
     EXPECT_EQ(app.MainWindow(), &app.WindowSystem());
     EXPECT_EQ(app.RegisteredClass().name, "Window");
-    EXPECT_EQ(app.Headless().Spec().title, "NivoraShot");
-    EXPECT_EQ(app.Headless().Spec().x, platform::kDefaultPosition);  // the framework leaves placing to the system
-    EXPECT_TRUE(app.Headless().Spec().icon.rgba.empty());            // and has no icon of its own
+    EXPECT_EQ(app.Headless().Layout().title, "NivoraShot");
+    EXPECT_EQ(app.Headless().Layout().x, platform::kDefaultPosition);  // the framework leaves placing to the system
+    EXPECT_TRUE(app.Headless().Layout().icon.rgba.empty());            // and has no icon of its own
     EXPECT_TRUE(app.Headless().Shown());
     // Created arrives through the static procedure, with the record, while the window exists.
     EXPECT_EQ(app.dispatched, std::vector<Type>{Type::Created});

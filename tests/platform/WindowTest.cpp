@@ -13,10 +13,10 @@ namespace {
 using platform::EventType;
 using platform::WindowEvent;
 
-platform::WindowSpec Spec(const char* title = "T") {
-    platform::WindowSpec spec;
-    spec.title = title;
-    return spec;
+platform::WindowLayout Layout(const char* title = "T") {
+    platform::WindowLayout layout;
+    layout.title = title;
+    return layout;
 }
 
 // Every event waiting, taken in order.
@@ -30,23 +30,23 @@ std::vector<EventType> Drain(platform::Window& window) {
 TEST(WindowQueue, OneWindowAtATimeAndAFailedOneCanBeTriedAgain) {
     platform::HeadlessWindow window;
     window.FailNextCreate();
-    EXPECT_FALSE(window.Create(Spec()));
+    EXPECT_FALSE(window.Create(Layout()));
     EXPECT_FALSE(window.IsCreated());
-    ASSERT_TRUE(window.Create(Spec("NivoraShot")));
-    EXPECT_EQ(window.Spec().title, "NivoraShot");
+    ASSERT_TRUE(window.Create(Layout("NivoraShot")));
+    EXPECT_EQ(window.Layout().title, "NivoraShot");
     EXPECT_FALSE(window.Shown()); // made hidden: showing is asked for
-    EXPECT_FALSE(window.Create(Spec("Second")));
-    EXPECT_EQ(window.Spec().title, "NivoraShot");
+    EXPECT_FALSE(window.Create(Layout("Second")));
+    EXPECT_EQ(window.Layout().title, "NivoraShot");
     window.Destroy();
     EXPECT_FALSE(window.IsCreated());
-    EXPECT_TRUE(window.Create(Spec("Again")));
+    EXPECT_TRUE(window.Create(Layout("Again")));
 }
 
 TEST(WindowQueue, CloseRequestsReachOnlyAWindowThatExists) {
     platform::HeadlessWindow window;
     window.RequestClose();
     EXPECT_FALSE(window.EventWaiting());
-    ASSERT_TRUE(window.Create(Spec()));
+    ASSERT_TRUE(window.Create(Layout()));
     window.RequestClose();
     window.Destroy();
     window.RequestClose();
@@ -55,7 +55,7 @@ TEST(WindowQueue, CloseRequestsReachOnlyAWindowThatExists) {
 
 TEST(WindowQueue, WaitingIsAskedWithoutTakingPostedEventsComeFirstAndTheQuitLast) {
     platform::HeadlessWindow window;
-    ASSERT_TRUE(window.Create(Spec()));
+    ASSERT_TRUE(window.Create(Layout()));
     EXPECT_FALSE(window.EventWaiting());
     window.PostQuit(7);
     window.PushKeyDown(platform::vk::F1, true);
@@ -79,7 +79,7 @@ TEST(WindowQueue, WaitingIsAskedWithoutTakingPostedEventsComeFirstAndTheQuitLast
 
 TEST(WindowQueue, AHeadlessRunClosesOnTheDesktopsTerminationSignal) {
     platform::HeadlessWindow window;
-    ASSERT_TRUE(window.Create(Spec()));
+    ASSERT_TRUE(window.Create(Layout()));
     window.CloseOnTerminationSignals();
     ASSERT_EQ(std::raise(SIGTERM), 0); // would end the test program without the handler
     EXPECT_EQ(Drain(window), std::vector<EventType>{EventType::CloseRequested});
@@ -103,7 +103,7 @@ TEST(SdlBackend, MakesTheWindowAndKeepsItsNativeWindowHiddenAfterItGoes) {
     const platform::Size display = window.PrimaryDisplaySize();
     EXPECT_GT(display.width, 0);
     EXPECT_GT(display.height, 0);
-    ASSERT_TRUE(window.Create(Spec("NivoraShot")));
+    ASSERT_TRUE(window.Create(Layout("NivoraShot")));
     SDL_Window* native = window.Native();
     ASSERT_NE(native, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(native), "NivoraShot");
@@ -120,14 +120,14 @@ TEST(SdlBackend, MakesTheWindowAndKeepsItsNativeWindowHiddenAfterItGoes) {
     EXPECT_FALSE(window.IsCreated());
     EXPECT_EQ(window.Native(), native);
     EXPECT_NE(SDL_GetWindowFlags(native) & SDL_WINDOW_HIDDEN, 0u);
-    ASSERT_TRUE(window.Create(Spec("Again")));
+    ASSERT_TRUE(window.Create(Layout("Again")));
     EXPECT_EQ(window.Native(), native);
     EXPECT_STREQ(SDL_GetWindowTitle(native), "Again");
 }
 
 TEST(SdlBackend, SystemEventsBecomeTheGamesEvents) {
     platform::SdlWindow window;
-    ASSERT_TRUE(window.Create(Spec()));
+    ASSERT_TRUE(window.Create(Layout()));
     Drain(window); // whatever the window's creation queued
 
     SDL_Event key{};
