@@ -74,6 +74,43 @@ EventGrid Stage1Waves() {
     });
 }
 
+// Stage 5: along the hall of windows and pillars, the enemies of every earlier stage in turn,
+// thicker toward the end, then Yayoi (10) once. The final boss comes from her fall, not from the
+// map. A column passes every 19.2 frames.
+EventGrid Stage5Waves() {
+    return GridFromWaves(196, {
+        // Into the hall.
+        {6, 1, {5}}, {8, 1, {9}}, {10, 1, {7}},
+        {16, 9, {3, 11}},
+        {22, 2, {4, 10}},
+        {28, 18, {7}},
+        {32, 1, {2, 6, 10}},
+        {38, 5, {4}}, {40, 5, {10}},
+        {46, 21, {7}},
+        {52, 19, {3, 11}},
+        {58, 23, {5}}, {60, 23, {7}}, {62, 23, {9}},
+        {68, 3, {12, 13}},
+        {74, 28, {4}},
+        {82, 6, {7}},
+        {88, 2, {3, 7, 11}},
+        // The witches of the deep hall.
+        {96, 29, {9}},
+        {104, 15, {5}},
+        {110, 7, {4, 10}},
+        {118, 9, {2, 4, 10, 12}},
+        {124, 4, {8}},
+        {130, 28, {11}},
+        {136, 18, {3}}, {138, 19, {11}},
+        {144, 1, {3, 5, 7, 9, 11}},
+        {150, 21, {5}}, {152, 21, {9}},
+        {158, 5, {6}}, {160, 6, {8}},
+        {166, 29, {4}},
+        {174, 2, {5, 9}},
+        // Yayoi.
+        {192, 10, {0}},
+    });
+}
+
 void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* path, const EventGrid& grid,
                  const std::string& title) {
     std::string text = WriteEventMap(grid, title);
@@ -85,6 +122,7 @@ void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* 
 std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     std::vector<std::pair<std::string, Bytes>> files;
     AddEventMap(files, "map/01_0.tm2", Stage1Waves(), "stage 1");
+    AddEventMap(files, "map/05_0.tm2", Stage5Waves(), "stage 5");
     return files;
 }
 
