@@ -3,7 +3,7 @@
 // any of them is a change to how the game plays.
 #include "object/WorldDigest.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/PlayStage.hpp"
 #include "tests/support/Sha256.hpp"
 
 #include <cstdint>
@@ -132,22 +132,13 @@ TEST_F(ReferenceStage1, ThePilotsRunGivesTheRecordedDigestsAndEndsOnTheRecordedF
     app->graphics->waitMode = WaitMode::NoWait;
     app->status = std::make_unique<GameStatus>(*app->settings);
     app->status->Reset();
-    Stage1Screen& stage = BuildStage();
-    testsupport::Pilot pilot;
+    BuildStage();
     std::vector<std::uint64_t> digests;
-    int exitFrame = 0;
-    int next = 0;
-    for (int frame = 1; frame <= 40000 && next == 0; ++frame) {
-        testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
-        app->graphics->BeginScene();
-        stage.Draw();
-        app->graphics->EndScene();
-        app->input->Update();
-        next = stage.Update();
-        app->graphics->Present();
+    const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), 40000, [&](int frame) {
         if (frame % 100 == 0) digests.push_back(WorldDigest());
-        if (next != 0) exitFrame = frame;
-    }
+    });
+    const int next = played.next;
+    const int exitFrame = played.frames;
     app->screen.reset();
     EXPECT_EQ(next, 11);
     EXPECT_EQ(exitFrame, kStage1ExitFrame);
