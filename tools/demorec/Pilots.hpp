@@ -29,6 +29,9 @@ inline Pilot SteadyPilotWithABomb(int bombAt) {
 // Stage 1: the bomb goes off in the thick of the road's waves.
 inline Pilot Stage1Pilot() { return SteadyPilotWithABomb(900); }
 
+// Stage 3: the bomb clears a thick wave over the water.
+inline Pilot Stage3Pilot() { return SteadyPilotWithABomb(1200); }
+
 using PilotMaker = Pilot (*)();
 
 struct DemoStage {
@@ -38,6 +41,7 @@ struct DemoStage {
 
 inline constexpr DemoStage kDemoStages[] = {
     {1, &Stage1Pilot},
+    {3, &Stage3Pilot},
 };
 
 // The pilot maker of `stage`, or null when the stage has no demo.
