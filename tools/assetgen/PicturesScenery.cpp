@@ -325,9 +325,11 @@ void AddSceneryPictures(Painters& P) {
     });
     P.Add("gfx/stage3/WaterSurface.tga", [](Canvas& c) {
         c.Each([](int x, int y, Color) {
+            // Clear near the horizon, so the mirrored clouds and mountains show through, deeper
+            // and more opaque toward the bottom.
             float wave = 0.5f + 0.5f * std::sin(x * 0.05f + y * 0.3f) * std::sin(x * 0.013f - y * 0.1f);
-            Color col = Mix(Rgb(0x3080C0), Rgb(0x103060), y / 255.0f);
-            return WithAlpha(Mix(col, Rgb(0xC0E8FF), wave * 0.25f * (1 - y / 255.0f)), 0.85f);
+            Color col = Mix(Rgb(0x4090C8), Rgb(0x103060), y / 255.0f);
+            return WithAlpha(Mix(col, Rgb(0xC0E8FF), wave * 0.25f * (1 - y / 255.0f)), 0.4f + 0.5f * (y / 255.0f));
         });
     });
     P.Add("gfx/stage3/water.tga", [](Canvas& c) {
@@ -347,8 +349,8 @@ void AddSceneryPictures(Painters& P) {
         const Color grassLit = Rgb(0x8AD860), grassDeep = Rgb(0x3E7A36);
         auto rock = [](int x, int y) {
             const float n = Fractal(x / 8.0f, y / 8.0f, 4, 4, 431, 3);
-            const float strata = 0.08f * std::sin((y + 3 * std::sin(x * 0.39f)) * 0.785f);
-            return Scale(Rgb(0x8A7A60), 0.72f + 0.45f * n + strata);
+            const float strata = 0.07f * std::sin(y * 0.785f + 3.0f * n);
+            return Scale(Rgb(0x8A7A60), 0.7f + 0.45f * n + strata);
         };
         // A tile whose ground starts at surface(x): grass for 7 px, an ink line on the edge, then rock.
         auto ground = [&](int x0, int y0, const std::function<float(int)>& surface) {
