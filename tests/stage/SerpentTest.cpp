@@ -127,6 +127,21 @@ TEST_F(SerpentTest, ASegmentPassesHitsOnToTheHeadReducedAndStillShowsTheHit) {
     }
 }
 
+// Touching any segment is a miss; the fin, whose rectangle is never given, touches nothing.
+TEST_F(SerpentTest, TheFinNeverTouchesTheHeroineWhileEverySegmentAndTheHeadDo) {
+    Stage3Screen& stage = PlayingStage();
+    Serpent& head = EnterSerpent(stage);
+    std::vector<SerpentBase*> parts = head.segments;
+    parts.push_back(&head);
+    parts.push_back(head.fin);
+    for (SerpentBase* part : parts) {
+        // Her hit rectangle centred on the part, so a rectangle of no size would lie inside it.
+        PlaceHeroine(part->x - 45.0f, part->y - 43.0f);
+        part->CheckPlayerContact();
+        EXPECT_EQ(heroine->falling, part != head.fin) << typeid(*part).name();
+    }
+}
+
 TEST_F(SerpentTest, WeavesInUntilTheLeftEdgeThenRefillsOnTheNextFrameWithoutRunningACommand) {
     PlaceHeroine(100.0f, 240.0f);
     Serpent head;
