@@ -1,11 +1,12 @@
 #include "stage/stage3/Serpent.hpp"
 
 #include "core/GameData.hpp"
+#include "enemy/Coin.hpp"
 #include "enemy/CoinL.hpp"
+#include "enemy/KindParts.hpp"
 #include "enemy/WorldAccess.hpp"
-#include "lib/DxGraphics.hpp"
+#include "lib/Pictures.hpp"
 #include "stage/BossDeath.hpp"
-#include "stage/StageScreen.hpp"
 #include "stage/stage3/SerpentCommand.hpp"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr std::int32_t kSegmentHp = 999999999;
 constexpr int kBodies = 41;
-
-// A picture the stage registered under `key`, or null.
-Image* StagePicture(const char* key) {
-    DxGraphics* graphics = DxGraphics::Instance();
-    return graphics ? graphics->FindImage(key) : nullptr;
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ Body::Body(SerpentBase& leader, float scale) : scale(scale) {
 }
 
 void Body::Draw() {
-    Image* picture = StagePicture("SerpentBody");
+    Image* picture = FindPicture("SerpentBody");
     if (!picture) return;
     picture->SetRect(0, 0, 64, 64);
     picture->scaleX = scale;
@@ -116,7 +111,7 @@ void Fin::Act() {
 }
 
 void Fin::Draw() {
-    Image* picture = StagePicture("SerpentFin");
+    Image* picture = FindPicture("SerpentFin");
     if (!picture) return;
     picture->SetRect(0, 0, 123, 146);
     picture->SetCenter(13, 112);
@@ -136,7 +131,7 @@ Serpent::Serpent() {
     height = 113;
     hitRect = {-32, -32, 32, 32};
     static constexpr std::int32_t kHp[4] = {15000, 20000, 25000, 25000};
-    hp = kHp[theGame && theGame->settings ? theGame->settings->GameLevel : 1];
+    hp = kHp[CurrentGameLevel()];
     debrisCount = 200;
     x = 1024.0f;
     y = 560.0f;
@@ -239,13 +234,11 @@ void Serpent::Draw() {
 }
 
 void Serpent::Die() {
-    if (dying) return;
-    if (GameStatus* status = RunStatus()) status->AddScore(40000);
-    if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    // Straight into the world: they come whatever the Coin setting.
+    PayBossDefeat(*this, 40000, 0, kCoinL);
+    // Straight into the world, all rising alike: they come whatever the Coin setting.
     for (int i = 0; i < 30; ++i) AddToWorld(new CoinL(x, y, 0.0f, -1.0f, 0, true));
-    for (SerpentBase* segment : segments) segment->Die();
-    fin->Die();
+    for (SerpentBase* segment : segments) segment->DieOnce();
+    fin->DieOnce();
     EnemyBase::Die();
 }
 

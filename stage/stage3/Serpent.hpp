@@ -93,8 +93,6 @@ public:
     void OnStart() override;
     void Act() override;
     void Draw() override;
-    // 40000 points, the end of the fight, 30 large coins, and every segment and the fin fall.
-    void Die() override;
     // The boss death sequence: 120 frames of burning fall, then the burst and the stage clear.
     void DeathSequence() override;
 
@@ -112,6 +110,10 @@ public:
     Fin* fin = nullptr;
     Image head;
     Image jaw;
+
+protected:
+    // 40000 points, the end of the fight, 30 large coins, and every segment and the fin fall.
+    void Die() override;
 
 private:
     // The segments and the fin until the world list takes them.

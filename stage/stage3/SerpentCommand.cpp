@@ -1,8 +1,8 @@
 #include "stage/stage3/SerpentCommand.hpp"
 
-#include "core/GameData.hpp"
 #include "enemy/EnemyBullet.hpp"
 #include "enemy/EnemyNeedle.hpp"
+#include "enemy/KindParts.hpp"
 #include "enemy/WorldAccess.hpp"
 #include "player/PlayerBase.hpp"
 #include "stage/stage3/Serpent.hpp"
@@ -13,8 +13,7 @@ namespace {
 
 std::int32_t FireInterval() {
     static constexpr std::int32_t kInterval[4] = {20, 10, 9, 8};
-    const std::int32_t level = theGame && theGame->settings ? theGame->settings->GameLevel : 1;
-    return kInterval[level];
+    return kInterval[CurrentGameLevel()];
 }
 
 float Distance(const Serpent& head, float x, float y) {
@@ -31,18 +30,18 @@ void DakouCommand::Update() {
     phase += 0.02499f;
     x -= 2.0f;
     const float ty = y0 + 128.0f * std::sin(phase);
-    serpent.angle = std::atan2(serpent.y - ty, serpent.x - x);
-    serpent.SetPosition(x + std::cos(serpent.angle), ty + std::sin(serpent.angle));
-    if (serpent.x <= 0.0f) Finish();
+    boss.angle = std::atan2(boss.y - ty, boss.x - x);
+    boss.SetPosition(x + std::cos(boss.angle), ty + std::sin(boss.angle));
+    if (boss.x <= 0.0f) Finish();
 }
 
 TargetMoveCommand::TargetMoveCommand(Serpent& serpent, float targetX, float targetY)
     : SerpentCommand(serpent), targetX(targetX), targetY(targetY) {}
 
 void TargetMoveCommand::Update() {
-    serpent.jawTarget = 0.0f;
-    const float before = Distance(serpent, targetX, targetY);
-    serpent.SteerToward(targetX, targetY);
+    boss.jawTarget = 0.0f;
+    const float before = Distance(boss, targetX, targetY);
+    boss.SteerToward(targetX, targetY);
     frames += 1;
     if (before < 3.0f || frames > 180) Finish();
 }
@@ -53,14 +52,14 @@ MeShotCommand::MeShotCommand(Serpent& serpent, float targetX, float targetY)
 void MeShotCommand::Update() {
     if (!started) {
         started = true;
-        serpent.jawTarget = -0.5f;
+        boss.jawTarget = -0.5f;
         if (const PlayerBase* heroine = currentPlayer) {
             targetX = heroine->x + static_cast<float>(heroine->centerOffsetX);
             targetY = heroine->y + static_cast<float>(heroine->centerOffsetY);
         }
     }
-    const float before = Distance(serpent, targetX, targetY);
-    const float heading = serpent.SteerToward(targetX, targetY);
+    const float before = Distance(boss, targetX, targetY);
+    const float heading = boss.SteerToward(targetX, targetY);
     fireCounter += 1;
     if (fireCounter >= fireInterval) {
         fireCounter = 0;
@@ -71,15 +70,15 @@ void MeShotCommand::Update() {
 }
 
 void MeShotCommand::Fire(float heading) {
-    const float mouthX = serpent.x + 25.0f * std::cos(heading - 0.5f);
-    const float mouthY = serpent.y + 25.0f * std::sin(heading - 0.5f);
+    const float mouthX = boss.x + 25.0f * std::cos(heading - 0.5f);
+    const float mouthY = boss.y + 25.0f * std::sin(heading - 0.5f);
     AddToWorld(new EnemyBullet(mouthX, mouthY, heading, 2.0f, 0));
 }
 
 MeShotCommand2::MeShotCommand2(Serpent& serpent) : MeShotCommand(serpent, 0.0f, 0.0f) {}
 
 void MeShotCommand2::Fire(float heading) {
-    const float mouthX = serpent.x + 30.0f * std::cos(heading - 0.5f);
-    const float mouthY = serpent.y + 30.0f * std::sin(heading - 0.5f);
+    const float mouthX = boss.x + 30.0f * std::cos(heading - 0.5f);
+    const float mouthY = boss.y + 30.0f * std::sin(heading - 0.5f);
     AddToWorld(new EnemyNeedle(mouthX, mouthY, heading, 5.0f, 0));
 }

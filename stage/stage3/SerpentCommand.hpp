@@ -1,18 +1,13 @@
 #pragma once
 // The steps of the serpent's script. Each belongs to the queue of the serpent it was made for and
 // moves that serpent's head; the queue goes with the head, so no step outlives it.
-#include "stage/Command.hpp"
+#include "stage/BossCommand.hpp"
 
 #include <cstdint>
 
 class Serpent;
 
-class SerpentCommand : public Command {
-public:
-    explicit SerpentCommand(Serpent& serpent) : serpent(serpent) {}
-
-    Serpent& serpent;
-};
+using SerpentCommand = BossCommand<Serpent>;
 
 // The entry: weaving left at 2 px a frame on a wave of 128 px about the start height, until the
 // head reaches the left edge.

@@ -1,7 +1,6 @@
 #include "stage/stage3/Stage3Screen.hpp"
 
 #include "core/Random.hpp"
-#include "enemy/EventMap.hpp"
 #include "enemy/ViewMap.hpp"
 #include "enemy/WorldAccess.hpp"
 #include "lib/IOggStream.hpp"
@@ -9,6 +8,7 @@
 #include "object/NivoraObjectManager.hpp"
 #include "object/ViewObject.hpp"
 #include "stage/SceneryScroll.hpp"
+#include "stage/StageEvents.hpp"
 #include "stage/stage3/EffectKumo3.hpp"
 #include "stage/stage3/Serpent.hpp"
 #include "stage/stage3/Water.hpp"
@@ -34,10 +34,8 @@ Stage3Screen::Stage3Screen() : StageScreen(3) {
     serpentBody.Load("SerpentBody", "gfx/serpent/body.tga", false);
     serpentFin.Load("SerpentFin", "gfx/serpent/fin.tga", false);
 
+    LoadEventMap("map/03_0.tm2");
     NivoraObjectManager& world = *theGame->world;
-    auto events = world.AddShared(new EventMap(this));
-    events->Load("map/03_0.tm2");
-    eventMap = events;
 
     auto map = world.AddShared(new ViewMap);
     map->Load("gfx/stage3/map.tm2", "gfx/stage3/map.tga");
@@ -68,17 +66,12 @@ Stage3Screen::~Stage3Screen() {
 }
 
 void Stage3Screen::OnEvent(int id, int row) {
-    if (id != 10) {
+    if (id != stage_event::kBoss) {
         StageScreen::OnEvent(id, row);
         return;
     }
     // The serpent comes once; a second boss event finds nothing parked and changes nothing.
-    if (!parkedBoss) return;
-    parkedBoss->OnStart();
-    EnterParkedBoss();
-    theGame->music->Open("bgm/boss1.ogg", true);
-    theGame->music->Play();
-    rampOn = 1;
+    if (EnterParkedBoss(true, "bgm/boss1.ogg")) rampOn = 1;
 }
 
 void Stage3Screen::UpdateBackground() {

@@ -12,15 +12,7 @@
 
 namespace stage3test {
 
-// Shared random draws from one state of GameRandom to another (at most `limit`; -1 beyond).
-inline int DrawsBetween(std::uint32_t before, std::uint32_t after, int limit = 100000) {
-    std::uint32_t state = before;
-    for (int n = 0; n <= limit; ++n) {
-        if (state == after) return n;
-        state = state * 214013u + 2531011u;
-    }
-    return -1;
-}
+using stagetest::DrawsBetween;
 
 // The value the next GameRandom draw will give, without drawing it.
 inline int PeekDraw() {

@@ -3,7 +3,7 @@
 #include "enemy/ViewMap.hpp"
 #include "object/WorldDigest.hpp"
 #include "tests/stage/Stage3Fixture.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/PlayStage.hpp"
 
 using namespace stage3test;
 
@@ -29,19 +29,9 @@ protected:
         app->status = std::make_unique<GameStatus>(*app->settings);
         app->status->Reset();
         Stage3Screen& stage = BuildStage();
-        testsupport::Pilot pilot;
         Playthrough run;
-        for (int frame = 1; frame <= cap; ++frame) {
-            testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
-            // The frame as the application runs it: draw, read the devices, update, present.
-            app->graphics->BeginScene();
-            stage.Draw();
-            app->graphics->EndScene();
-            app->input->Update();
-            const int next = stage.Update();
-            app->graphics->Present();
-            run.frames = frame;
-
+        const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), cap, [&](int frame) {
+            if (app->screen.get() != &stage) return;  // the stage is over
             if (!run.serpentFrame && CurrentSerpent && app->world->enemies.Contains(CurrentSerpent))
                 run.serpentFrame = frame;
             if (!run.fullSpeedFrame && stage.speed == 15.0f) {
@@ -50,11 +40,9 @@ protected:
             }
             if (!run.clearFrame && stage.clearState != 0) run.clearFrame = frame;
             if (frame % 500 == 0) run.digests.push_back(WorldDigest());
-            if (next != 0) {
-                run.next = next;
-                break;
-            }
-        }
+        });
+        run.frames = played.frames;
+        run.next = played.next;
         app->screen.reset();
         return run;
     }
