@@ -157,8 +157,8 @@ TileGrid Stage3Landscape() {
                 g.Set(row, col, side == 0 ? tile(0, 1) : side == 2 ? tile(3, 1) : tile(1 + rng.Int(2), 1));
             if (top < kShoreRow) g.Set(kShoreRow, col, tile(side, 2));
             g.Set(kShoreRow + 1, col, tile(side, 3));
-            // Now and then a tree on the flat top.
-            if (side == 1 && top > 0 && rng.Int(3) == 0) g.Set(top - 1, col, tile(5, 0));
+            // Now and then a tree or a bush on the flat top.
+            if (side == 1 && top > 0 && rng.Int(3) == 0) g.Set(top - 1, col, tile(rng.Int(2) == 0 ? 5 : 6, 0));
         }
         c += width + 3 + rng.Int(9);
     }
