@@ -19,7 +19,7 @@
 #include "stage/stage5/Enfini.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
 #include "tests/support/GameFolder.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/SteadyPilot.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
@@ -88,7 +88,7 @@ void LastFight(benchmark::State& state) {
         if (auto map = stage->eventMap.lock()) map->Kill();
         stage->StartLastBoss();
 
-        testsupport::Pilot pilot;
+        stageplay::SteadyPilot pilot;
         std::vector<double> frameMs;
         std::size_t peakObjects = 0;
         int refills = 0;
@@ -96,7 +96,7 @@ void LastFight(benchmark::State& state) {
         bool killed = false;
         bool ended = false;
         for (int frame = 0; frame < kFrameCap && !ended; ++frame) {
-            testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
+            stageplay::SteadyPilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
             app->graphics->BeginScene();
             const double drawStart = ProcessCpuMs();
             stage->Draw();

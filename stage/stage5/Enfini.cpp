@@ -1,11 +1,7 @@
 #include "stage/stage5/Enfini.hpp"
 
-#include "core/GameData.hpp"
-#include "enemy/Coin.hpp"
-#include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
+#include "enemy/KindParts.hpp"
 #include "stage/BossDeath.hpp"
-#include "stage/StageScreen.hpp"
 #include "stage/WaitCommand.hpp"
 #include "stage/stage5/EnfiniCommand.hpp"
 
@@ -50,7 +46,7 @@ Enfini::Enfini() {
     height = 81;
     hitRect = {-43, -78, 37, 62};
     debrisCount = 200;
-    hp = kHp[theGame->settings->GameLevel];
+    hp = kHp[CurrentGameLevel()];
     CurrentEnfini = this;
     commandQueue.Append(new WaitCommand(90));
 }
@@ -112,10 +108,7 @@ void Enfini::Draw() {
 }
 
 void Enfini::Die() {
-    if (dying) return;
-    theGame->status->AddScore(80000);
-    if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    ScatterCoins(x, y, 700, 3, true);
+    PayBossDefeat(*this, 80000, 700, kCoinL);
     EnemyBase::Die();
 }
 

@@ -17,8 +17,6 @@ public:
 
     void Act() override;
     void Draw() override;
-    // 80000 points, the end of the fight and a great burst of large coins.
-    void Die() override;
     // The boss death sequence, ending in the stage clear.
     void DeathSequence() override;
 
@@ -40,6 +38,10 @@ public:
     Image normal;
     Image pose;
     CommandQueue commandQueue;
+
+protected:
+    // 80000 points, the end of the fight and a great burst of large coins.
+    void Die() override;
 
 private:
     // A new random point on the right half: x, then y.

@@ -1,8 +1,7 @@
 #include "stage/stage5/EnfiniCommand.hpp"
 
-#include "core/GameData.hpp"
-#include "object/GameServices.hpp"
-#include "object/NivoraObjectManager.hpp"
+#include "enemy/KindParts.hpp"
+#include "enemy/WorldAccess.hpp"
 #include "stage/stage5/Enfini.hpp"
 #include "stage/stage5/EnfiniSword.hpp"
 
@@ -12,9 +11,9 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-std::int32_t Level() { return theGame->settings->GameLevel; }
+std::int32_t Level() { return CurrentGameLevel(); }
 
-void AddSword(EnfiniSword* sword) { theGame->world->Add(sword); }
+void AddSword(EnfiniSword* sword) { AddToWorld(sword); }
 
 }  // namespace
 

@@ -1,19 +1,16 @@
 #pragma once
-// The steps of Enfini's sword script. Each belongs to Enfini's own queue and reaches its boss
-// through the reference it was built with; each places its swords about Enfini's centre and
-// finishes itself after its last volley.
+// The steps of Enfini's sword script. Each belongs to Enfini's own queue and holds its boss; each
+// places its swords about Enfini's centre and finishes itself after its last volley.
 #include "core/Random.hpp"
-#include "stage/Command.hpp"
+#include "stage/BossCommand.hpp"
 
 #include <cstdint>
 
 class Enfini;
 
-class EnfiniCommand : public Command {
+class EnfiniCommand : public BossCommand<Enfini> {
 public:
-    explicit EnfiniCommand(Enfini& boss) : boss(boss) {}
-
-    Enfini& boss;
+    using BossCommand<Enfini>::BossCommand;
 };
 
 // A sword pattern: its own generator, seeded anew with every step, so every cycle repeats.

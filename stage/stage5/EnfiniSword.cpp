@@ -1,6 +1,7 @@
 #include "stage/stage5/EnfiniSword.hpp"
 
-#include "lib/DxGraphics.hpp"
+#include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "object/ConvexPolygon.hpp"
 #include "player/PlayerBase.hpp"
 
@@ -57,8 +58,7 @@ void EnfiniSword::CheckPlayerContact() {
 }
 
 void EnfiniSword::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* picture = graphics ? graphics->FindImage("Sword") : nullptr;
+    Image* picture = FindPicture("Sword");
     if (!picture) return;
     picture->SetRect(0, 0, 172, 34);
     picture->scaleX = 1.0f;

@@ -1,11 +1,10 @@
 #include "stage/stage5/Stage5Screen.hpp"
 
-#include "enemy/EventMap.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/GameServices.hpp"
 #include "object/NivoraObjectManager.hpp"
-#include "stage/BossGauge.hpp"
 #include "stage/SceneryScroll.hpp"
+#include "stage/StageEvents.hpp"
 #include "stage/stage5/EffectStar5.hpp"
 #include "stage/stage5/Enfini.hpp"
 #include "stage/stage5/Yayoi.hpp"
@@ -54,9 +53,7 @@ Stage5Screen::Stage5Screen() : StageScreen(5) {
     pillar.SetRect(0, 0, 656, 568);
     sword.Load("Sword", "gfx/sword.tga", true);
 
-    auto map = theGame->world->AddShared(new EventMap(this));
-    map->Load("map/05_0.tm2");
-    eventMap = map;
+    LoadEventMap("map/05_0.tm2");
 
     sceneryScroll = 1.0f;
     parkedBoss.reset(new Enfini);
@@ -68,13 +65,12 @@ Stage5Screen::~Stage5Screen() {
 }
 
 void Stage5Screen::OnEvent(int id, int row) {
-    if (id != 10) {
+    if (id != stage_event::kBoss) {
         StageScreen::OnEvent(id, row);
         return;
     }
     // Yayoi is built on the spot; Enfini waits for her fall.
-    boost::shared_ptr<EnemyBase> yayoi = theGame->world->AddEnemy(new Yayoi);
-    theGame->world->Add(new BossGauge(yayoi));
+    AddBoss(new Yayoi);
     theGame->music->Open("bgm/boss1.ogg", true);
     theGame->music->Play();
 }
@@ -82,7 +78,7 @@ void Stage5Screen::OnEvent(int id, int row) {
 void Stage5Screen::StartLastBoss() {
     if (lastBoss) return;
     lastBoss = true;
-    EnterParkedBoss();
+    EnterParkedBoss(false, nullptr);
     theGame->music->OpenWithLoop("bgm/lastbossa.ogg", "bgm/lastbossb.ogg");
     theGame->music->Play();
     for (int i = 0; i < kStars; ++i) theGame->world->Add(new EffectStar5);

@@ -1,13 +1,11 @@
 #include "stage/stage5/Yayoi.hpp"
 
-#include "core/GameData.hpp"
-#include "enemy/Coin.hpp"
 #include "enemy/EnemyBullet.hpp"
 #include "enemy/EnemyNormalBullet3.hpp"
+#include "enemy/FireAlong.hpp"
+#include "enemy/KindParts.hpp"
 #include "lib/DxGraphics.hpp"
-#include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
-#include "object/NivoraObjectManager.hpp"
+#include "enemy/WorldAccess.hpp"
 #include "stage/BossDeath.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
 #include "stage/stage5/YayoiBigBullet.hpp"
@@ -25,7 +23,7 @@ Yayoi::Yayoi() {
     height = 256;
     hitRect = {-43, -98, 37, 102};
     debrisCount = 200;
-    hp = kHp[theGame->settings->GameLevel];
+    hp = kHp[CurrentGameLevel()];
 }
 
 void Yayoi::Act() {
@@ -39,18 +37,17 @@ void Yayoi::Act() {
 
     shotTimer += 0.01666f;
     clock += 0.01666f;
-    NivoraObjectManager& world = *theGame->world;
 
     if (clock > 1.0f && clock < 8.6f) {
         // The spread: at random about the heroine, at random speeds.
         static const float kInterval[] = {0.12f, 0.06f, 0.02f, 0.02f};
-        if (shotTimer >= kInterval[theGame->settings->GameLevel]) {
+        if (shotTimer >= kInterval[CurrentGameLevel()]) {
             shotTimer = 0.0f;
             const int turnDraw = random.Next();
             const int paceDraw = random.Next();
             const float angle = AngleToPlayer() + static_cast<float>(turnDraw % 200) * 0.01f - 1.0f;
             const float speed = static_cast<float>(paceDraw % 100) * 0.01f + 2.0f;
-            world.Add(new EnemyBullet(MuzzleX(), MuzzleY(), angle, speed, 0));
+            AddToWorld(new EnemyBullet(MuzzleX(), MuzzleY(), angle, speed, 0));
         }
     }
     if (clock > 10.0f && clock < 14.0f) {
@@ -59,7 +56,7 @@ void Yayoi::Act() {
             shotTimer = 0.0f;
             for (int i = 0; i < 4; ++i) {
                 const float a = AngleToPlayer() - 0.3f + 0.2f * static_cast<float>(i);
-                world.Add(new EnemyNormalBullet3(MuzzleX(), MuzzleY(), 210.0f * std::cos(a), 210.0f * std::sin(a), 0));
+                FireAlong<EnemyNormalBullet3>(MuzzleX(), MuzzleY(), a, 210.0f);
             }
         }
     }
@@ -69,7 +66,7 @@ void Yayoi::Act() {
             shotTimer = 0.0f;
             spiralAngle += 0.3926991f;
             const float s = spiralAngle;
-            world.Add(new YayoiBigBullet(MuzzleX() + 32.0f * std::cos(s), MuzzleY() + 32.0f * std::sin(s), s));
+            AddToWorld(new YayoiBigBullet(MuzzleX() + 32.0f * std::cos(s), MuzzleY() + 32.0f * std::sin(s), s));
         }
     }
     if (clock >= 21.0f) clock = 0.0f;
@@ -83,9 +80,7 @@ void Yayoi::Draw() {
 }
 
 void Yayoi::Die() {
-    if (dying) return;
-    theGame->status->AddScore(30000);
-    ScatterCoins(x, y, 200, 3, true);
+    PayBossDefeat(*this, 30000, 200, kCoinL, false);
     EnemyBase::Die();
 }
 
@@ -96,6 +91,6 @@ void Yayoi::DeathSequence() {
         vy *= 0.01666f;
     }
     BossDeathSequence(*this, 180, [] {
-        if (auto* stage = dynamic_cast<Stage5Screen*>(CurrentStageScreen())) stage->StartLastBoss();
+        if (auto* stage = dynamic_cast<Stage5Screen*>(CurrentStage())) stage->StartLastBoss();
     });
 }

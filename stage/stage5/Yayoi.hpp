@@ -12,9 +12,6 @@ public:
 
     void Act() override;
     void Draw() override;
-    // 30000 points and a burst of large coins. The fight goes on: the music plays and the heroine
-    // can still be hit.
-    void Die() override;
     // The boss death sequence, ending in the stage's last fight.
     void DeathSequence() override;
 
@@ -26,6 +23,11 @@ public:
     float shotTimer = 0.0f;  // seconds since the last shot
     float clock = 0.0f;      // seconds into the cycle
     Image body;
+
+protected:
+    // 30000 points and a burst of large coins. The fight goes on: the music plays and the heroine
+    // can still be hit.
+    void Die() override;
 
 private:
     // Every shot leaves from her staff.

@@ -17,7 +17,7 @@
 #include "stage/StageScreen.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
 #include "tests/support/HeadlessGame.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/SteadyPilot.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ protected:
     // Plays from wherever the run stands to the title after the ranking, or `cap` frames.
     GameRun PlayToTheTitle(int cap) {
         GameRun run;
-        testsupport::Pilot pilot;
+        stageplay::SteadyPilot pilot;
         const ScreenBase* lastStage = nullptr;
         bool clearSeen = false;
         for (int frame = 0; frame < cap; ++frame, ++run.frames) {
@@ -134,10 +134,10 @@ protected:
                 if (stage != lastStage) {
                     lastStage = stage;
                     run.stages.push_back(stage->stage);
-                    pilot = testsupport::Pilot();
+                    pilot = stageplay::SteadyPilot();
                     clearSeen = false;
                 }
-                testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
+                stageplay::SteadyPilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
                 Frame();
                 if (On<StageScreen>() == stage && stage->clearState != 0 && !clearSeen) {
                     clearSeen = true;

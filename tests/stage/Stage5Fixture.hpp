@@ -9,7 +9,7 @@
 
 namespace stage5test {
 
-using stage1test::DrawsBetween;
+using stagetest::DrawsBetween;
 
 class Stage5Fixture : public stage1test::Stage1Fixture {
 protected:

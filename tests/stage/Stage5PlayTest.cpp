@@ -1,9 +1,10 @@
 // Stage 5 played headless from the banner to the clear by the steady pilot: the first heroine,
 // unable to miss, the frame loop unpaced, through the hall, Yayoi and the final fight. Two runs
 // must repeat each other exactly.
+#include "object/ScreenId.hpp"
 #include "object/WorldDigest.hpp"
 #include "tests/stage/Stage5Fixture.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/PlayStage.hpp"
 
 using namespace stage5test;
 
@@ -11,7 +12,7 @@ namespace {
 
 struct Playthrough {
     int frames = 0;
-    int next = 0;            // what the stage's Update returned at the end
+    int next = 0;            // the screen the stage went to
     int yayoiFrame = 0;      // the frame Yayoi came
     int lastBossFrame = 0;   // the frame the last fight began
     int clearFrame = 0;      // the frame the clear sequence began
@@ -25,21 +26,13 @@ protected:
 
     Playthrough Play(int cap) {
         app->graphics->waitMode = WaitMode::NoWait;
+        // A new run: shot level and mana would carry over from the last one.
         app->status = std::make_unique<GameStatus>(*app->settings);
         app->status->Reset();
         Stage5Screen& stage = BuildStage5();
-        testsupport::Pilot pilot;
         Playthrough run;
-        for (int frame = 1; frame <= cap; ++frame) {
-            testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
-            app->graphics->BeginScene();
-            stage.Draw();
-            app->graphics->EndScene();
-            app->input->Update();
-            const int next = stage.Update();
-            app->graphics->Present();
-            run.frames = frame;
-
+        const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), cap, [&](int frame) {
+            if (app->screen.get() != &stage) return;  // the stage is over
             if (!run.yayoiFrame && !InWorld<Yayoi>().empty()) run.yayoiFrame = frame;
             if (!run.lastBossFrame && stage.lastBoss) run.lastBossFrame = frame;
             if (!run.clearFrame && stage.clearState != 0) {
@@ -47,11 +40,9 @@ protected:
                 run.enfiniDefeated = currentPlayer && currentPlayer->missDisabled;
             }
             if (frame % 500 == 0) run.digests.push_back(WorldDigest());
-            if (next != 0) {
-                run.next = next;
-                break;
-            }
-        }
+        });
+        run.frames = played.frames;
+        run.next = played.next;
         app->screen.reset();
         return run;
     }
@@ -64,16 +55,18 @@ TEST_F(Stage5PlayTest, ThePilotFliesThroughYayoiAndTheFinalFightToTheEndingAndTw
     ASSERT_GT(first.lastBossFrame, first.yayoiFrame) << "Yayoi was never beaten in " << first.frames << " frames";
     ASSERT_GT(first.clearFrame, first.lastBossFrame) << "Enfini was never beaten in " << first.frames << " frames";
     EXPECT_TRUE(first.enfiniDefeated);
-    EXPECT_EQ(first.next, 15);
+    EXPECT_EQ(first.next, kEndingScreen);
 
     const Playthrough second = Play(kCap);
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.lastBossFrame, first.lastBossFrame);
+    EXPECT_EQ(second.clearFrame, first.clearFrame);
     EXPECT_EQ(second.digests, first.digests);
-    RecordProperty("yayoi_frame", first.yayoiFrame);
-    RecordProperty("last_fight_frame", first.lastBossFrame);
-    RecordProperty("clear_frame", first.clearFrame);
-    RecordProperty("exit_frame", first.frames);
+    RecordProperty("yayoi frame", first.yayoiFrame);
+    RecordProperty("last fight frame", first.lastBossFrame);
+    RecordProperty("clear frame", first.clearFrame);
+    RecordProperty("frames", first.frames);
+    if (!first.digests.empty()) RecordProperty("last digest", std::to_string(first.digests.back()));
 }
 
 }  // namespace
