@@ -94,6 +94,7 @@ void LastFight(benchmark::State& state) {
         int refills = 0;
         std::size_t lastQueued = 1;
         bool killed = false;
+        int deathFrame = 0;  // the frame Enfini fell
         bool ended = false;
         for (int frame = 0; frame < kFrameCap && !ended; ++frame) {
             stageplay::SteadyPilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
@@ -122,6 +123,7 @@ void LastFight(benchmark::State& state) {
                 if (refills == 2) {
                     enfini->Damage(enfini->hp);
                     killed = true;
+                    deathFrame = frame + 1;
                 }
             }
         }
@@ -139,6 +141,9 @@ void LastFight(benchmark::State& state) {
         state.counters["mean_ms"] = total / static_cast<double>(frameMs.size());
         state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
         state.counters["worst_ms"] = sorted.back();
+        state.counters["worst_frame"] =
+            static_cast<double>(std::max_element(frameMs.begin(), frameMs.end()) - frameMs.begin() + 1);
+        state.counters["death_frame"] = static_cast<double>(deathFrame);
         state.counters["peak_objects"] = static_cast<double>(peakObjects);
         state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
         app->screen.reset();
