@@ -15,7 +15,7 @@ protected:
     boost::shared_ptr<PlayerXlala>& xlala = player;
 
     Saver& Sword() { return *xlala->sword; }
-    bool SwordOut() const { return xlala->activeSword != nullptr; }
+    bool SwordOut() const { return xlala->swordOut; }
 };
 
 // Xlala flown in and parked mid-field at (100, 200): her centre at (145, 238).
