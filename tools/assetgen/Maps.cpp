@@ -74,6 +74,39 @@ EventGrid Stage1Waves() {
     });
 }
 
+// Stage 4: through the sky. The waves fill the first 140 columns (some 45 seconds), thickening
+// toward the end, then the sky clears for 20 columns so that Valkyrie (10) rises from the lower
+// left into an empty field.
+EventGrid Stage4Waves() {
+    return GridFromWaves(170, {
+        {5, 2, {5}}, {7, 2, {7}}, {9, 2, {9}},
+        {14, 1, {3, 6}}, {17, 1, {9, 12}},
+        {22, 21, {4, 10}},
+        {28, 18, {2}}, {30, 19, {12}},
+        {35, 9, {6, 8}},
+        {40, 3, {11, 12}},
+        {45, 5, {4}}, {48, 6, {10}},
+        {52, 28, {7}},
+        {58, 1, {2, 5, 8, 11}},
+        {63, 23, {4}}, {65, 23, {7}}, {67, 23, {10}},
+        {72, 4, {6}},
+        {77, 2, {3, 5, 9, 11}},
+        {82, 7, {7}},
+        {88, 21, {2, 7, 12}},
+        {93, 15, {5}}, {95, 15, {9}},
+        {100, 29, {7}},
+        {106, 9, {3, 11}}, {108, 18, {5}}, {110, 19, {9}},
+        {115, 3, {12, 13, 14}},
+        {120, 1, {2, 4, 6, 8, 10, 12}},
+        {125, 6, {4, 10}},
+        {129, 28, {3}}, {131, 29, {11}},
+        {136, 2, {5, 7, 9}},
+        {140, 5, {7}},
+        // The clear sky, then Valkyrie.
+        {160, 10, {0}},
+    });
+}
+
 void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* path, const EventGrid& grid,
                  const std::string& title) {
     std::string text = WriteEventMap(grid, title);
@@ -85,6 +118,7 @@ void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* 
 std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     std::vector<std::pair<std::string, Bytes>> files;
     AddEventMap(files, "map/01_0.tm2", Stage1Waves(), "stage 1");
+    AddEventMap(files, "map/04_0.tm2", Stage4Waves(), "stage 4");
     return files;
 }
 
