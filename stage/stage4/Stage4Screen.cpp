@@ -2,11 +2,11 @@
 
 #include "core/GameData.hpp"
 #include "core/Random.hpp"
-#include "enemy/EventMap.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/GameServices.hpp"
 #include "object/NivoraObjectManager.hpp"
 #include "stage/SceneryScroll.hpp"
+#include "stage/StageEvents.hpp"
 #include "stage/stage4/EffectKumo.hpp"
 #include "stage/stage4/Valkyrie.hpp"
 
@@ -44,9 +44,7 @@ Stage4Screen::Stage4Screen() : StageScreen(4) {
     backgroundImage.SetRect(0, 0, 1120, 480);
     backgroundImage.SetCenter(0, 0);
 
-    auto map = theGame->world->AddShared(new EventMap(this));
-    map->Load("map/04_0.tm2");
-    eventMap = map;
+    LoadEventMap("map/04_0.tm2");
 
     sceneryScroll = 1.0f;
 
@@ -66,15 +64,12 @@ Stage4Screen::~Stage4Screen() {
 }
 
 void Stage4Screen::OnEvent(int id, int row) {
-    if (id != 10) {
+    if (id != stage_event::kBoss) {
         StageScreen::OnEvent(id, row);
         return;
     }
-    // Valkyrie comes once; a second boss event finds nothing parked.
-    if (!parkedBoss) return;
-    EnterParkedBoss();
-    theGame->music->Open("bgm/boss1.ogg", true);
-    theGame->music->Play();
+    // Valkyrie comes once, where she was built; a second boss event finds nothing parked.
+    EnterParkedBoss(false, "bgm/boss1.ogg");
 }
 
 void Stage4Screen::UpdateBackground() {

@@ -1,14 +1,12 @@
 #include "stage/stage4/Valkyrie.hpp"
 
 #include "core/GameData.hpp"
-#include "enemy/Coin.hpp"
 #include "enemy/EnemyBullet.hpp"
 #include "enemy/EnemyNormalBullet3.hpp"
+#include "enemy/FireAlong.hpp"
 #include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
 #include "stage/BossDeath.hpp"
-#include "stage/StageScreen.hpp"
 #include "stage/WaitCommand.hpp"
 
 #include <cmath>
@@ -129,7 +127,7 @@ void Valkyrie::FireFan() {
     const float fromY = y + static_cast<float>(centerOffsetY);
     for (std::int32_t i = 0; i < 8; ++i) {
         const float b = a - 0.3f + 0.2f * static_cast<float>(i);
-        theGame->world->Add(new EnemyNormalBullet3(fromX, fromY, 210.0f * std::cos(b), 210.0f * std::sin(b), 0));
+        FireAlong<EnemyNormalBullet3>(fromX, fromY, b, 210.0f);
     }
 }
 
@@ -152,10 +150,7 @@ void Valkyrie::Draw() {
 }
 
 void Valkyrie::Die() {
-    if (dying) return;
-    theGame->status->AddScore(80000);
-    if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    ScatterCoins(x, y, 400, 3, true);
+    PayBossDefeat(*this, 80000, 400, kCoinL);
     EnemyBase::Die();
 }
 

@@ -24,8 +24,6 @@ public:
     void Act() override;
     // Wings, legs, then the body.
     void Draw() override;
-    // 80000 points, the end of the fight and a burst of 400 large coins.
-    void Die() override;
     // The boss death sequence, ending in the stage clear.
     void DeathSequence() override;
 
@@ -47,6 +45,10 @@ public:
     Image legImage;
     Image wingImage;
     CommandQueue commandQueue;
+
+protected:
+    // 80000 points, the end of the fight and a burst of 400 large coins.
+    void Die() override;
 
 private:
     void Enter();

@@ -4,7 +4,7 @@
 #include "enemy/EnemyNormalBullet3.hpp"
 #include "object/WorldDigest.hpp"
 #include "tests/stage/Stage4Fixture.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/PlayStage.hpp"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace {
 
 struct Playthrough {
     int frames = 0;
-    int next = 0;              // what the stage's Update returned at the end
+    int next = 0;              // the screen the stage went to
     int bossFrame = 0;         // the frame Valkyrie entered
     bool sawFans = false;
     bool sawSpirals = false;
@@ -32,18 +32,9 @@ protected:
         app->status = std::make_unique<GameStatus>(*app->settings);
         app->status->Reset();
         Stage4Screen& stage = BuildStage();
-        testsupport::Pilot pilot;
         Playthrough run;
-        for (int frame = 1; frame <= cap; ++frame) {
-            testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
-            app->graphics->BeginScene();
-            stage.Draw();
-            app->graphics->EndScene();
-            app->input->Update();
-            const int next = stage.Update();
-            app->graphics->Present();
-            run.frames = frame;
-
+        const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), cap, [&](int frame) {
+            if (app->screen.get() != &stage) return;  // the stage is over
             if (!run.bossFrame && !stage.parkedBoss) run.bossFrame = frame;
             if (run.bossFrame && !run.clearFrame) {
                 run.sawFans = run.sawFans || CountInWorld<EnemyNormalBullet3>() > 0;
@@ -51,11 +42,9 @@ protected:
             }
             if (!run.clearFrame && stage.clearState != 0) run.clearFrame = frame;
             if (frame % 500 == 0) run.digests.push_back(WorldDigest());
-            if (next != 0) {
-                run.next = next;
-                break;
-            }
-        }
+        });
+        run.frames = played.frames;
+        run.next = played.next;
         app->screen.reset();
         return run;
     }

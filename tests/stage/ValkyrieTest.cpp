@@ -199,7 +199,7 @@ TEST_F(ValkyrieTest, HerDefeatPaysOnceScattersFourHundredCoinsAndStartsTheClearO
     const int coins = CountInWorld<CoinL>();
 
     boss.Damage(boss.hp);
-    boss.Die();
+    boss.DieOnce();
     EXPECT_EQ(app->status->score, score + 80000u);
     EXPECT_EQ(CountInWorld<CoinL>() - coins, 400);
     EXPECT_EQ(music->calls, std::vector<std::string>{"Stop"});
