@@ -1,7 +1,7 @@
 #include "stage/stage4/Stage4Screen.hpp"
 
-#include "core/GameData.hpp"
 #include "core/Random.hpp"
+#include "enemy/WorldAccess.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/GameServices.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -51,7 +51,7 @@ Stage4Screen::Stage4Screen() : StageScreen(4) {
     cloudSheet.Load("gfx/kumo1.dds", true);
     kumoImage = &cloudSheet;
 
-    const std::int32_t batches = kFirstSkyBatches[theGame->settings->Effect];
+    const std::int32_t batches = kFirstSkyBatches[EffectLevel()];
     for (std::int32_t i = 0; i < batches; ++i) CloudBatch(true);
 
     parkedBoss.reset(new Valkyrie);
@@ -73,7 +73,7 @@ void Stage4Screen::OnEvent(int id, int row) {
 }
 
 void Stage4Screen::UpdateBackground() {
-    const std::int32_t effect = theGame->settings->Effect;
+    const std::int32_t effect = EffectLevel();
     cloudTimer += 1;
     if (cloudTimer >= kBatchPeriod[effect]) {
         cloudTimer = 0;
@@ -138,5 +138,5 @@ void Stage4Screen::StreakTest() {
     const int yDraw = sceneryRandom();
     const float y = static_cast<float>(160 + yDraw % 240);
     const int kindDraw = sceneryRandom();
-    theGame->world->Add(new EffectKumo(896.0f, y, drift, 0.1f, 2.0f, kindDraw % 3));
+    AddToWorld(new EffectKumo(896.0f, y, drift, 0.1f, 2.0f, kindDraw % 3));
 }

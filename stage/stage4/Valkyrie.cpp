@@ -1,11 +1,10 @@
 #include "stage/stage4/Valkyrie.hpp"
 
-#include "core/GameData.hpp"
 #include "enemy/EnemyBullet.hpp"
 #include "enemy/EnemyNormalBullet3.hpp"
 #include "enemy/FireAlong.hpp"
-#include "object/GameServices.hpp"
-#include "object/NivoraObjectManager.hpp"
+#include "enemy/KindParts.hpp"
+#include "enemy/WorldAccess.hpp"
 #include "stage/BossDeath.hpp"
 #include "stage/WaitCommand.hpp"
 
@@ -36,7 +35,7 @@ Valkyrie::Valkyrie() {
     height = 81;
     hitRect = {-43, -88, 37, 92};
     debrisCount = 200;
-    hp = kHp[theGame->settings->GameLevel];
+    hp = kHp[CurrentGameLevel()];
 }
 
 void Valkyrie::Act() {
@@ -135,7 +134,7 @@ void Valkyrie::Spiral(float turn, float step) {
     spiralAngle += turn;
     for (std::int32_t i = 0; i < 7; ++i) {
         spiralAngle += step;
-        theGame->world->Add(new EnemyBullet(x, y, spiralAngle, 2.0f + 0.25f * static_cast<float>(i), 0));
+        AddToWorld(new EnemyBullet(x, y, spiralAngle, 2.0f + 0.25f * static_cast<float>(i), 0));
     }
 }
 
