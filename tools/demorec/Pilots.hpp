@@ -11,6 +11,9 @@ using stageplay::Pilot;
 // Stage 1: the steady pilot, its bomb in the thick of the road's waves.
 inline Pilot Stage1Pilot() { return stageplay::SteadyPilotOf(900); }
 
+// Stage 3: the bomb clears a thick wave over the water.
+inline Pilot Stage3Pilot() { return stageplay::SteadyPilotOf(1200); }
+
 // Stage 4: the bomb goes off among the thickest waves of the sky.
 inline Pilot Stage4Pilot() { return stageplay::SteadyPilotOf(1900); }
 
@@ -23,6 +26,7 @@ struct DemoPilot {
 
 inline constexpr DemoPilot kPilots[] = {
     {1, &Stage1Pilot},
+    {3, &Stage3Pilot},
     {4, &Stage4Pilot},
 };
 
