@@ -27,6 +27,7 @@
 #include "stage/Stage0Screen.hpp"
 #include "stage/stage1/Stage1Screen.hpp"
 #include "stage/stage3/Stage3Screen.hpp"
+#include "stage/stage4/Stage4Screen.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
@@ -37,6 +38,7 @@ void RegisterScreens(ScreenFactory& factory) {
     factory.Register(StageScreenId(0), &CreateScreen<Stage0Screen>);
     factory.Register(StageScreenId(1), &CreateScreen<Stage1Screen>);
     factory.Register(StageScreenId(3), &CreateScreen<Stage3Screen>);
+    factory.Register(StageScreenId(4), &CreateScreen<Stage4Screen>);
     factory.Register(StageScreenId(5), &CreateScreen<Stage5Screen>);
     factory.Register(kNextStageScreen, &CreateScreen<NextScreen>);
     factory.Register(kGameOverScreen, &CreateScreen<GameoverScreen>);

@@ -1,25 +1,28 @@
 #pragma once
-// The stage-5 tests' fixture, on stage 1's (the whole game in this process, headless, with a
-// music stream that records its calls): a stage 5 built as the screen switch builds it, and
-// bosses built for the test alone.
+// The stage-5 tests' fixture, on the stage screens' one (the whole game in this process, headless,
+// with a music stream that records its calls): a stage 5 built as the screen switch builds it, in
+// play or not, and the difficulty.
+#include "core/Random.hpp"
 #include "stage/stage5/Enfini.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
 #include "stage/stage5/Yayoi.hpp"
-#include "tests/stage/Stage1Fixture.hpp"
+#include "tests/support/RandomDraws.hpp"
+#include "tests/support/StageFixture.hpp"
+
+#include <cstdint>
 
 namespace stage5test {
 
-using stagetest::DrawsBetween;
+using testsupport::DrawsBetween;
 
-class Stage5Fixture : public stage1test::Stage1Fixture {
+class Stage5Fixture : public stagetest::StageFixture {
 protected:
     // A stage 5 as the current screen, the old screen gone first; the music calls of its
     // constructor are kept.
     Stage5Screen& BuildStage5() {
         app->screen.reset();
         music->calls.clear();
-        app->screen.reset(new Stage5Screen);
-        return static_cast<Stage5Screen&>(*app->screen);
+        return OpenScreen<Stage5Screen>();
     }
 
     // The running stage 5 with its banner gone and the heroine flown in, for the boss tests.
@@ -31,6 +34,8 @@ protected:
         music->calls.clear();
         return stage;
     }
+
+    void SetLevel(int gameLevel) { app->settings->GameLevel = static_cast<std::int8_t>(gameLevel); }
 };
 
 }  // namespace stage5test

@@ -14,6 +14,9 @@ inline Pilot Stage1Pilot() { return stageplay::SteadyPilotOf(900); }
 // Stage 3: the bomb clears a thick wave over the water.
 inline Pilot Stage3Pilot() { return stageplay::SteadyPilotOf(1200); }
 
+// Stage 4: the bomb goes off among the thickest waves of the sky.
+inline Pilot Stage4Pilot() { return stageplay::SteadyPilotOf(1900); }
+
 using PilotMaker = Pilot (*)();
 
 struct DemoPilot {
@@ -24,6 +27,7 @@ struct DemoPilot {
 inline constexpr DemoPilot kPilots[] = {
     {1, &Stage1Pilot},
     {3, &Stage3Pilot},
+    {4, &Stage4Pilot},
 };
 
 // The pilot maker of `stage`, or null when the stage has no demo.
