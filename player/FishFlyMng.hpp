@@ -2,14 +2,13 @@
 // The fish swarm of cards 0 and 1: up to four fish, oldest first, that follow points of the
 // heroine's trail and circle her at 90 px once she has kept shooting for two seconds without Sub.
 // The fish are the swarm's own, not objects of the world list: it updates, draws and fires them.
+#include "player/FishFly.hpp"
 #include "player/SummonBase.hpp"
 
 #include <boost/ptr_container/ptr_list.hpp>
 
 #include <cstdint>
 #include <deque>
-
-class FishFly;
 
 class FishFlyMng : public SummonBase {
 public:
