@@ -25,6 +25,7 @@
 #include "screen/TitleScreen.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/Stage1Screen.hpp"
+#include "stage/stage2/Stage2Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(1, &CreateScreen<TitleScreen>);
@@ -33,6 +34,7 @@ void RegisterScreens(ScreenFactory& factory) {
     factory.Register(4, &CreateScreen<CharaSelectScreen>);
     factory.Register(5, &CreateScreen<Stage0Screen>);
     factory.Register(6, &CreateScreen<Stage1Screen>);
+    factory.Register(7, &CreateScreen<Stage2Screen>);
     factory.Register(11, &CreateScreen<NextScreen>);
     factory.Register(12, &CreateScreen<GameoverScreen>);
     factory.Register(13, &CreateScreen<NameEntryScreen>);

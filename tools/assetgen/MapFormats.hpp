@@ -120,7 +120,7 @@ inline const std::vector<int>& EnemyIds() {
 inline StageRules RulesForStage(int stage) {
     switch (stage) {
         case 1: return {1, {10, 30, 51, 52}, {51, 30, 52, 10}, 0};
-        case 2: return {2, {10, 51}, {10}, 320};
+        case 2: return {2, {10, 51}, {10}, 319};
         case 3: return {3, {10}, {10}, 0};
         case 4: return {4, {10}, {10}, 0};
         case 5: return {5, {10}, {10}, 0};

@@ -74,6 +74,48 @@ EventGrid Stage1Waves() {
     });
 }
 
+// Stage 2: over the meadow to Drako. A column passes every 19.2 frames, so the attract demo's
+// 2,700 frames see the first 140 columns: those are the busy ones. The waves thin out after
+// them, and the boss (10) comes ten columns before the end: the map dies about 190 frames later
+// and the meadow stops for the fight. The map keeps below 320 columns, or the mountains' right
+// edge would stop short of the field's.
+EventGrid Stage2Waves() {
+    return GridFromWaves(300, {
+        // Into the meadow.
+        {6, 1, {5}}, {8, 1, {7}}, {10, 1, {9}},
+        {16, 2, {3, 11}},
+        {22, 9, {4}}, {24, 9, {6}}, {26, 9, {8}},
+        {32, 18, {5}}, {34, 19, {9}},
+        {40, 7, {7}},
+        {46, 3, {12, 13}},
+        {52, 1, {2, 4, 6, 8}},
+        {58, 4, {7}},
+        {64, 5, {3}}, {66, 6, {11}},
+        {72, 23, {4}}, {74, 23, {6}}, {76, 23, {8}},
+        {82, 2, {2, 7, 12}},
+        {88, 28, {5}},
+        {94, 9, {10}}, {96, 9, {11}}, {98, 9, {12}},
+        {104, 21, {7}},
+        {110, 18, {3}}, {110, 19, {11}},
+        {116, 15, {6}},
+        {122, 7, {4, 10}},
+        {128, 29, {0}},
+        {134, 1, {3, 5, 7, 9, 11}},
+        {140, 51, {0}},
+        // Thinning out.
+        {150, 2, {4, 10}},
+        {162, 3, {13, 14}},
+        {174, 28, {8}},
+        {188, 9, {3, 5}},
+        {202, 18, {6}},
+        {218, 7, {7}},
+        {236, 1, {4, 10}},
+        {256, 19, {8}},
+        // Drako.
+        {290, 10, {0}},
+    });
+}
+
 void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* path, const EventGrid& grid,
                  const std::string& title) {
     std::string text = WriteEventMap(grid, title);
@@ -85,6 +127,7 @@ void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* 
 std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     std::vector<std::pair<std::string, Bytes>> files;
     AddEventMap(files, "map/01_0.tm2", Stage1Waves(), "stage 1");
+    AddEventMap(files, "map/02_0.tm2", Stage2Waves(), "stage 2");
     return files;
 }
 

@@ -29,6 +29,9 @@ inline Pilot SteadyPilotWithABomb(int bombAt) {
 // Stage 1: the bomb goes off in the thick of the road's waves.
 inline Pilot Stage1Pilot() { return SteadyPilotWithABomb(900); }
 
+// Stage 2: the bomb clears the meadow's thickest waves, past the halfway mark.
+inline Pilot Stage2Pilot() { return SteadyPilotWithABomb(1500); }
+
 using PilotMaker = Pilot (*)();
 
 struct DemoStage {
@@ -38,6 +41,7 @@ struct DemoStage {
 
 inline constexpr DemoStage kDemoStages[] = {
     {1, &Stage1Pilot},
+    {2, &Stage2Pilot},
 };
 
 // The pilot maker of `stage`, or null when the stage has no demo.
