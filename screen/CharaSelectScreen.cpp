@@ -24,7 +24,6 @@ constexpr std::int32_t kCursorX = 106;
 constexpr std::int32_t kCursorTop = 156;
 constexpr std::int32_t kLineHeight = 25;
 constexpr std::int32_t kPauseFrames = 14;  // the pause ends when its count passes this
-constexpr std::int32_t kFirstStageScreen = 5;
 
 void LoadPortrait(Image& image, const char* file) {
     image.Load(file, false);
@@ -170,7 +169,7 @@ int CharaSelectScreen::UpdateChoice() {
             theGame->status->heroine = index;
             theGame->status->Reset();
         }
-        return (theGame->settings ? theGame->settings->nextStage : 1) + kFirstStageScreen;
+        return StageScreenId(theGame->settings ? theGame->settings->nextStage : 1);
     }
 
     previewPhase += 0.02f;

@@ -6,12 +6,10 @@
 #include "enemy/EnemyBigBullet.hpp"
 #include "enemy/EnemyNormalBullet.hpp"
 #include "enemy/EnemyNormalBullet3.hpp"
+#include "enemy/FireAlong.hpp"
 #include "lib/DxGraphics.hpp"
 #include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
-#include "object/NivoraObjectManager.hpp"
 #include "stage/BossDeath.hpp"
-#include "stage/StageScreen.hpp"
 
 #include <cmath>
 
@@ -72,15 +70,14 @@ void Drako::FireAimed() {
     const float sy = static_cast<float>((syDraw % 2 + 4) * 60);
     const int sxDraw = GameRandom::Next();
     const float sx = static_cast<float>((sxDraw % 2 + 4) * 60);
-    theGame->world->Add(new EnemyNormalBullet(x + kMouthX, y + kMouthY, sx * std::cos(a), sy * std::sin(a), 0));
+    FireAlongStretched<EnemyNormalBullet>(x + kMouthX, y + kMouthY, a, sx, sy);
 }
 
 void Drako::FireSpiral() {
     if (shotTimer < 0.1f) return;
     shotTimer = 0.0f;
     spiralAngle += 0.1666f;
-    const float s = spiralAngle;
-    theGame->world->Add(new EnemyNormalBullet3(x + kMouthX, y + kMouthY, 200.0f * std::cos(s), 200.0f * std::sin(s), 0));
+    FireAlong<EnemyNormalBullet3>(x + kMouthX, y + kMouthY, spiralAngle, 200.0f);
 }
 
 void Drako::FireSpray() {
@@ -91,7 +88,7 @@ void Drako::FireSpray() {
     const float s1 = static_cast<float>((s1Draw % 70 + 10) * 10);
     const int s2Draw = GameRandom::Next();
     const float s2 = static_cast<float>((s2Draw % 10 + 40) * 10);
-    theGame->world->Add(new EnemyBigBullet(x + kMouthX, y + kMouthY, s2 * std::cos(a), s1 * std::sin(a), 0));
+    FireAlongStretched<EnemyBigBullet>(x + kMouthX, y + kMouthY, a, s2, s1);
 }
 
 void Drako::Draw() {
@@ -102,10 +99,7 @@ void Drako::Draw() {
 }
 
 void Drako::Die() {
-    if (dying) return;
-    theGame->status->AddScore(40000);
-    if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    ScatterCoins(x, y, 300, 3, true);
+    PayBossDefeat(*this, 40000, 300, kCoinL);
     EnemyBase::Die();
 }
 

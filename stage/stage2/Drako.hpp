@@ -11,8 +11,6 @@ public:
 
     void Act() override;
     void Draw() override;
-    // 40000 points, the end of the fight and a burst of large coins.
-    void Die() override;
     // The boss death sequence, ending in the stage clear.
     void DeathSequence() override;
 
@@ -23,6 +21,10 @@ public:
     float clock = 0.0f;      // seconds into the cycle
     float spiralAngle = 0.0f;
     Image body;
+
+protected:
+    // 40000 points, the end of the fight and a burst of large coins.
+    void Die() override;
 
 private:
     // The three patterns; each fires when the shot timer has reached its period.

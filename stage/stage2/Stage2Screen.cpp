@@ -1,19 +1,12 @@
 #include "stage/stage2/Stage2Screen.hpp"
 
-#include "enemy/EventMap.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/GameServices.hpp"
-#include "object/NivoraObjectManager.hpp"
+#include "stage/Scenery.hpp"
 #include "stage/stage2/Drako.hpp"
+#include "stage/stage2/Stage2Events.hpp"
 
 namespace {
-
-// Loads a picture whose drawing centre is its top-left corner.
-void LoadCornered(Image& image, const char* file, int width, int height) {
-    image.Load(file, false);
-    image.SetRect(0, 0, width, height);
-    image.SetCenter(0, 0);
-}
 
 // One step of a band that repeats every `period` px.
 void Slide(float& offset, float speed, float wrapAt, float period) {
@@ -26,16 +19,14 @@ void Slide(float& offset, float speed, float wrapAt, float period) {
 Stage2Screen::Stage2Screen() : StageScreen(2) {
     theGame->music->OpenWithLoop("bgm/stage2a.ogg", "bgm/stage2b.ogg");
 
-    LoadCornered(sky, "gfx/stage2/sora.tga", 1024, 150);
-    LoadCornered(mountains, "gfx/stage2/yama.tga", 1024, 256);
+    LoadCornered(sky, "gfx/stage2/sora.tga", "gfx/stage2/sora.tga", 1024, 150);
+    LoadCornered(mountains, "gfx/stage2/yama.tga", "gfx/stage2/yama.tga", 1024, 256);
     tree.Load("gfx/stage2/tree.tga", false);
     sheet.Load("gfx/stage2/set.tga", false);
-    LoadCornered(embankment1, "gfx/stage2/dote1.tga", 1226, 45);
-    LoadCornered(embankment2, "gfx/stage2/dote2.tga", 1144, 36);
+    LoadCornered(embankment1, "gfx/stage2/dote1.tga", "gfx/stage2/dote1.tga", 1226, 45);
+    LoadCornered(embankment2, "gfx/stage2/dote2.tga", "gfx/stage2/dote2.tga", 1144, 36);
 
-    auto map = theGame->world->AddShared(new EventMap(this));
-    map->Load("map/02_0.tm2");
-    eventMap = map;
+    LoadEventMap("map/02_0.tm2");
 
     parkedBoss.reset(new Drako);
     theGame->music->Play();
@@ -43,13 +34,11 @@ Stage2Screen::Stage2Screen() : StageScreen(2) {
 
 void Stage2Screen::OnEvent(int id, int row) {
     switch (id) {
-        case 10:
+        case stage_event::kBoss:
             // Drako comes once; a second boss event finds nothing parked. He has no entry step.
-            if (!EnterParkedBoss()) return;
-            theGame->music->Open("bgm/boss1.ogg", true);
-            theGame->music->Play();
+            EnterParkedBoss(false, "bgm/boss1.ogg");
             return;
-        case 51:
+        case stage2_event::kIgnored:
             return;
         default:
             StageScreen::OnEvent(id, row);

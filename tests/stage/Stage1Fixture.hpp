@@ -4,7 +4,7 @@
 // stand-in heroine, the difficulty, and lookups of the world list.
 #include "core/Random.hpp"
 #include "player/PlayerBase.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
 #include "tests/support/StageFixture.hpp"
 
 #include <cstdint>

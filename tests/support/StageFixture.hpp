@@ -9,6 +9,7 @@
 #include "object/WorldDigest.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/system/Clock.hpp"
+#include "stage/BossDeath.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
@@ -74,14 +75,15 @@ public:
         height = 100;
     }
     void Act() override {}
-    void Die() override {
-        if (dying) return;
-        EnemyBase::Die();
-        if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    }
     void DeathSequence() override {
-        if (StageScreen* stage = CurrentStageScreen()) stage->clearState = 1;
+        StartStageClear();
         Kill();
+    }
+
+protected:
+    void Die() override {
+        EnemyBase::Die();
+        if (StageLink* stage = CurrentStage()) stage->OnBossDefeated();
     }
 };
 

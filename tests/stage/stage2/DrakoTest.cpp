@@ -162,12 +162,12 @@ TEST_F(DrakoTest, HisDefeatPaysOnceStopsTheMusicScatters324LargeCoinsAndClearsOn
     EXPECT_EQ(music->calls, std::vector<std::string>{"Stop"});
     EXPECT_TRUE(currentPlayer->missDisabled);
     EXPECT_EQ(CountExactly<CoinL>(), 324);
-    d.Die();
+    d.DieOnce();
     d.Damage(100);
     EXPECT_EQ(app->status->score, 40000u);
     EXPECT_EQ(CountExactly<CoinL>(), 324);
 
-    StageScreen& stage = *CurrentStageScreen();
+    StageScreen& stage = static_cast<StageScreen&>(*app->screen);
     for (int frame = 1; frame < 180; ++frame) d.Update();
     EXPECT_EQ(stage.clearState, 0);
     EXPECT_FALSE(d.dead);

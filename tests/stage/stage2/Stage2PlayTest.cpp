@@ -6,6 +6,7 @@
 #include "stage/stage2/Drako.hpp"
 #include "tests/stage/stage2/Stage2Fixture.hpp"
 #include "tools/demorec/Pilots.hpp"
+#include "tools/play/PlayStage.hpp"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Playthrough {
     int frames = 0;
-    int next = 0;               // what the stage's Update returned at the end
+    int next = 0;               // the screen the stage went to
     int enemiesMet = 0;         // map enemies seen entering the registry
     int drakoFrame = 0;         // the frame Drako entered
     int mapGoneFrame = 0;       // the first frame without the event map
@@ -35,25 +36,17 @@ protected:
         app->status->heroine = 0;
         app->status->Reset();
         Stage2Screen& stage = BuildStage2();
-        const demorec::Pilot pilot = demorec::Stage2Pilot();
         Playthrough run;
-        std::size_t lastSerialCount = 0;
-        for (int frame = 1; frame <= cap; ++frame) {
-            testsupport::Pilot::Press(*keys, *app->input, pilot());
-            app->graphics->BeginScene();
-            stage.Draw();
-            app->graphics->EndScene();
-            app->input->Update();
-            const int next = stage.Update();
-            app->graphics->Present();
-            run.frames = frame;
-
+        std::uint64_t nextSerial = 0;
+        const stageplay::StagePlayed played = stageplay::PlayStage(demorec::Stage2Pilot(), cap, [&](int frame) {
+            if (!dynamic_cast<Stage2Screen*>(app->screen.get())) return;  // the stage is over
             bool drakoIn = false;
             for (const auto& [serial, entry] : app->world->enemies) {
-                if (dynamic_cast<const Drako*>(entry.enemy)) drakoIn = true;
-                if (serial >= lastSerialCount) {
-                    lastSerialCount = serial + 1;
-                    run.enemiesMet += !dynamic_cast<const Drako*>(entry.enemy);
+                const bool drako = dynamic_cast<const Drako*>(entry.enemy) != nullptr;
+                drakoIn |= drako;
+                if (serial >= nextSerial) {
+                    nextSerial = serial + 1;
+                    run.enemiesMet += !drako;
                 }
             }
             if (!run.drakoFrame && drakoIn) run.drakoFrame = frame;
@@ -61,11 +54,9 @@ protected:
             if (!run.clearFrame && stage.clearState != 0) run.clearFrame = frame;
             run.leftmostMountainEdge = std::min(run.leftmostMountainEdge, stage.mountainsX + 1024.0f);
             if (frame % 500 == 0) run.digests.push_back(WorldDigest());
-            if (next != 0) {
-                run.next = next;
-                break;
-            }
-        }
+        });
+        run.frames = played.frames;
+        run.next = played.next;
         app->screen.reset();
         return run;
     }

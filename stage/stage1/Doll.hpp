@@ -3,7 +3,7 @@
 // three quarters of its strength it sheds its head, arms and legs, which then float beside it;
 // at half and at a quarter it lays them out on a turning ring and fights by other scripts.
 #include "stage/CommandQueue.hpp"
-#include "stage/DollBase.hpp"
+#include "stage/stage1/DollBase.hpp"
 
 #include <boost/weak_ptr.hpp>
 
@@ -14,8 +14,6 @@ public:
 
     void Act() override;
     void Draw() override;
-    // 30000 points, the end of the fight, a burst of large coins, and every part falls.
-    void Die() override;
     // The boss death sequence, ending in the stage clear.
     void DeathSequence() override;
     void CheckPlayerContact() override;
@@ -43,6 +41,10 @@ public:
     Image body;  // drawn once the parts have come off
     CommandQueue commandQueue;
 
+protected:
+    // 30000 points, the end of the fight, a burst of large coins, and every part falls.
+    void Die() override;
+
 private:
     void SpawnParts();
     // The parts on the ring of the given radius, the head at `angle`.
@@ -51,5 +53,5 @@ private:
     void ForEachPart(Visit visit);
 };
 
-// The Doll of the running stage, for its commands and parts; null when there is none.
+// The Doll of the running stage, for its parts; null when there is none.
 extern Doll* CurrentDoll;

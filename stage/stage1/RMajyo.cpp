@@ -1,17 +1,15 @@
-#include "stage/RMajyo.hpp"
+#include "stage/stage1/RMajyo.hpp"
 
-#include "core/GameData.hpp"
 #include "enemy/Coin.hpp"
 #include "enemy/EnemyBigBullet.hpp"
 #include "enemy/EnemyNeedle.hpp"
 #include "enemy/EnemyNormalBullet.hpp"
+#include "enemy/FireAlong.hpp"
+#include "enemy/KindParts.hpp"
+#include "enemy/WorldAccess.hpp"
 #include "lib/CommonResources.hpp"
 #include "lib/Rect.hpp"
 #include "object/EffectAfterimage.hpp"
-#include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
-#include "object/NivoraObjectManager.hpp"
-#include "player/PlayerBase.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,23 +18,13 @@ namespace {
 
 constexpr float kFullTurn = 6.28318f;
 
-std::int32_t Level() { return theGame->settings->GameLevel; }
-
-void FireNormal(float x, float y, float angle, float speed) {
-    theGame->world->Add(new EnemyNormalBullet(x, y, speed * std::cos(angle), speed * std::sin(angle), 0));
-}
-
-void FireBig(float x, float y, float angle, float speed) {
-    theGame->world->Add(new EnemyBigBullet(x, y, speed * std::cos(angle), speed * std::sin(angle), 0));
-}
-
 }  // namespace
 
 RMajyo::RMajyo() {
     static const std::int32_t kHp[] = {11000, 13000, 14000, 14000};
     x = 0.0f;
     y = 0.0f;
-    hp = kHp[Level()];
+    hp = kHp[CurrentGameLevel()];
     maxHp = hp;
     image = &theGame->resources->witchRed;
 }
@@ -65,7 +53,7 @@ void RMajyo::Act() {
         afterTimer = 0;
         const RECT source{0, 0, 96, 81};
         const float alpha = std::min((std::fabs(x - lastX) + std::fabs(y - lastY)) * 0.017f, 0.8f);
-        theGame->world->Add(new EffectAfterimage(lastX, lastY, image, &source, alpha, angle));
+        AddToWorld(new EffectAfterimage(lastX, lastY, image, &source, alpha, angle));
         lastX = x;
         lastY = y;
     }
@@ -85,13 +73,13 @@ void RMajyo::Enter() {
         baseX = 450.0f;
         baseY = 240.0f;
     }
-    if (++fireTimer > kPeriod[Level()]) {
+    if (++fireTimer > kPeriod[CurrentGameLevel()]) {
         fireTimer = 0;
-        FireNormal(x, y, spiralAngle, 200.0f);
+        FireAlong<EnemyNormalBullet>(x, y, spiralAngle, 200.0f);
     }
     spiralAngle += 0.05f;
     if (spiralAngle >= kFullTurn) {
-        FireBig(x, y, AngleToPlayer(), 200.0f);
+        FireAlong<EnemyBigBullet>(x, y, AngleToPlayer(), 200.0f);
         state = 1;
         wait = 60;
         moveTimer = 0;
@@ -118,12 +106,12 @@ void RMajyo::Roam() {
         const float aim = currentPlayer ? currentPlayer->AngleFrom(x, y) : 0.0f;
         if (bigTimer >= 1.6f) {
             bigTimer = 0.0f;
-            FireBig(x, y, aim, 270.0f);
+            FireAlong<EnemyBigBullet>(x, y, aim, 270.0f);
         }
-        if (rapidTimer >= 0.06f - 0.01f * static_cast<float>(Level())) {
+        if (rapidTimer >= 0.06f - 0.01f * static_cast<float>(CurrentGameLevel())) {
             rapidTimer = 0.0f;
-            FireNormal(x, y, aim + 0.5f, 270.0f);
-            FireNormal(x, y, aim - 0.5f, 270.0f);
+            FireAlong<EnemyNormalBullet>(x, y, aim + 0.5f, 270.0f);
+            FireAlong<EnemyNormalBullet>(x, y, aim - 0.5f, 270.0f);
         }
     }
     if (!halfDone && hp <= maxHp / 2) {
@@ -138,9 +126,9 @@ void RMajyo::Roam() {
 void RMajyo::Spin() {
     static const std::int32_t kPeriod[] = {2, 1, 0, 0};
     static const float kSpeed[] = {3.0f, 3.0f, 4.0f, 4.0f};
-    if (++fireTimer > kPeriod[Level()]) {
+    if (++fireTimer > kPeriod[CurrentGameLevel()]) {
         fireTimer = 0;
-        theGame->world->Add(new EnemyNeedle(x, y, spiralAngle, kSpeed[Level()], 0));
+        AddToWorld(new EnemyNeedle(x, y, spiralAngle, kSpeed[CurrentGameLevel()], 0));
     }
     spiralAngle += 0.07f;
     angle = spiralAngle;
@@ -152,11 +140,5 @@ void RMajyo::Spin() {
 }
 
 void RMajyo::DeathSequence() {
-    if (++deathFrame < 60) {
-        BurnAndFall();
-        return;
-    }
-    theGame->status->AddScore(15000);
-    ScatterCoins(x, y, 100, 3, true);
-    EnemyBase::DeathSequence();
+    if (BurnedDown(*this, 60, Fall::Normal, Bounty{15000, 100, kCoinL})) EnemyBase::DeathSequence();
 }

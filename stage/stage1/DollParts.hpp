@@ -2,7 +2,7 @@
 // The five parts the Doll sheds at three quarters of its strength. They are added to the world
 // list but not to the enemy registry, so shots pass through them; each starts beside the Doll at
 // (x, y) and is drawn in front of it or behind it by its priority.
-#include "stage/DollBase.hpp"
+#include "stage/stage1/DollBase.hpp"
 
 class DollHead : public DollBase {
 public:

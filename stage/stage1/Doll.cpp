@@ -1,16 +1,13 @@
-#include "stage/Doll.hpp"
+#include "stage/stage1/Doll.hpp"
 
-#include "core/GameData.hpp"
 #include "enemy/Coin.hpp"
 #include "enemy/EnemyBullet.hpp"
-#include "object/GameServices.hpp"
-#include "object/GameStatus.hpp"
-#include "object/NivoraObjectManager.hpp"
+#include "enemy/KindParts.hpp"
+#include "enemy/WorldAccess.hpp"
 #include "stage/BossDeath.hpp"
-#include "stage/DollCommand.hpp"
-#include "stage/DollParts.hpp"
-#include "stage/StageScreen.hpp"
 #include "stage/WaitCommand.hpp"
+#include "stage/stage1/DollCommand.hpp"
+#include "stage/stage1/DollParts.hpp"
 
 #include <cmath>
 
@@ -28,33 +25,33 @@ void SetOffset(const boost::weak_ptr<DollBase>& ref, float offsetX, float offset
 }
 
 // Above half strength: the spray, then a fan of daggers each way.
-void ScriptA(CommandQueue& queue) {
+void ScriptA(CommandQueue& queue, Doll& doll) {
     queue.Append(new WaitCommand(120));
-    queue.Append(new SpreadCommand);
+    queue.Append(new SpreadCommand(doll));
     queue.Append(new WaitCommand(240));
-    queue.Append(new DaggerCommand(true));
+    queue.Append(new DaggerCommand(doll, true));
     queue.Append(new WaitCommand(60));
-    queue.Append(new DaggerCommand(false));
+    queue.Append(new DaggerCommand(doll, false));
     queue.Append(new WaitCommand(120));
 }
 
 // From half to a quarter: the parts fire, then draw the star.
-void ScriptB(CommandQueue& queue) {
+void ScriptB(CommandQueue& queue, Doll& doll) {
     queue.Append(new WaitCommand(60));
-    queue.Append(new AllNormalCommand);
+    queue.Append(new AllNormalCommand(doll));
     queue.Append(new WaitCommand(60));
-    queue.Append(new PentaShotCommand);
+    queue.Append(new PentaShotCommand(doll));
     queue.Append(new WaitCommand(120));
 }
 
 // Below a quarter: the parts fire, wide fans from the body, then the star.
-void ScriptC(CommandQueue& queue) {
+void ScriptC(CommandQueue& queue, Doll& doll) {
     queue.Append(new WaitCommand(120));
-    queue.Append(new AllNormalCommand);
+    queue.Append(new AllNormalCommand(doll));
     queue.Append(new WaitCommand(120));
-    queue.Append(new WideCommand);
+    queue.Append(new WideCommand(doll));
     queue.Append(new WaitCommand(120));
-    queue.Append(new PentaShotCommand);
+    queue.Append(new PentaShotCommand(doll));
     queue.Append(new WaitCommand(120));
 }
 
@@ -76,10 +73,10 @@ Doll::Doll() {
     centerOffsetY = -20;
     hitRect = {-20, -50, 20, 40};
     debrisCount = 200;
-    hp = kHp[theGame->settings->GameLevel];
+    hp = kHp[CurrentGameLevel()];
     maxHp = hp;
     CurrentDoll = this;
-    commandQueue.Append(new StartCommand);
+    commandQueue.Append(new StartCommand(*this));
 }
 
 Doll::~Doll() {
@@ -94,7 +91,7 @@ void Doll::Act() {
     const float strength = static_cast<float>(hp);
     const float full = static_cast<float>(maxHp);
     if (strength > full * 0.5f) {
-        commandQueue.Run(ScriptA);
+        commandQueue.Run([this](CommandQueue& queue) { ScriptA(queue, *this); });
         if (!partsSpawned && strength <= full * 0.75f) SpawnParts();
         if (!partsSpawned) return;
         ringAngle += 0.01f;
@@ -118,7 +115,7 @@ void Doll::Act() {
     }
     const float r0 = ringAngle;
     if (strength >= full * 0.25f) {
-        commandQueue.Run(ScriptB);
+        commandQueue.Run([this](CommandQueue& queue) { ScriptB(queue, *this); });
         ringAngle += 0.002f;
         LayRing(r0, 150.0f);
     } else {
@@ -128,7 +125,7 @@ void Doll::Act() {
         const float r = ringAngle;
         SetOffset(armL, 300.0f * std::sin(r), 20.0f * std::cos(r));
         SetOffset(armR, 300.0f * std::sin(r + kPi), 20.0f * std::cos(r + kPi));
-        commandQueue.Run(ScriptC);
+        commandQueue.Run([this](CommandQueue& queue) { ScriptC(queue, *this); });
     }
 }
 
@@ -141,11 +138,8 @@ void Doll::Draw() {
 }
 
 void Doll::Die() {
-    if (dying) return;
-    theGame->status->AddScore(30000);
-    if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    ScatterCoins(x, y, 200, 3, true);
-    ForEachPart([](DollBase& part) { part.Die(); });
+    PayBossDefeat(*this, 30000, 200, kCoinL);
+    ForEachPart([](DollBase& part) { part.DieOnce(); });
     EnemyBase::Die();
 }
 
@@ -159,7 +153,7 @@ void Doll::Fire() {
 
 void Doll::ShootPartToPart(DollBase& from, DollBase& to) {
     const float angle = std::atan2(to.y - from.y, to.x - from.x);
-    theGame->world->Add(new EnemyBullet(from.x, from.y, angle, 4.0f, 0));
+    AddToWorld(new EnemyBullet(from.x, from.y, angle, 4.0f, 0));
 }
 
 void Doll::ShootPentagram() {

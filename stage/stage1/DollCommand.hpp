@@ -1,16 +1,18 @@
 #pragma once
-// The steps of the Doll's scripts. Each reaches the Doll through CurrentDoll and does nothing
-// while there is none.
+// The steps of the Doll's scripts. Each holds the Doll that queued it; the Doll's queue owns them.
 #include "core/Random.hpp"
-#include "stage/Command.hpp"
+#include "stage/BossCommand.hpp"
 
 #include <cstdint>
 
-class DollCommand : public Command {};
+class Doll;
+
+using DollCommand = BossCommand<Doll>;
 
 // The descent from above the field to the middle of its height.
 class StartCommand : public DollCommand {
 public:
+    using DollCommand::DollCommand;
     void Update() override;
 };
 
@@ -18,7 +20,7 @@ public:
 // from its own generator with the same seed.
 class SpreadCommand : public DollCommand {
 public:
-    SpreadCommand();
+    explicit SpreadCommand(Doll& doll);
     void Update() override;
 
     SeededRandom random{12345678};
@@ -30,7 +32,7 @@ public:
 // A fan of daggers about the aim, one every second frame, swept clockwise or back.
 class DaggerCommand : public DollCommand {
 public:
-    explicit DaggerCommand(bool clockwise) : clockwise(clockwise) {}
+    DaggerCommand(Doll& doll, bool clockwise) : DollCommand(doll), clockwise(clockwise) {}
     void Update() override;
 
     bool clockwise;
@@ -41,7 +43,7 @@ public:
 // 241 frames in which every part fires at the heroine now and then.
 class AllNormalCommand : public DollCommand {
 public:
-    AllNormalCommand();
+    explicit AllNormalCommand(Doll& doll);
     void Update() override;
 
     std::int32_t frames = 0;
@@ -52,7 +54,7 @@ public:
 // 361 frames of the parts drawing their star.
 class PentaShotCommand : public DollCommand {
 public:
-    PentaShotCommand();
+    explicit PentaShotCommand(Doll& doll);
     void Update() override;
 
     std::int32_t frames = 0;
@@ -63,6 +65,7 @@ public:
 // Eleven wide fans of bullets from the body, half a second apart.
 class WideCommand : public DollCommand {
 public:
+    using DollCommand::DollCommand;
     void Update() override;
 
     std::int32_t volleys = 0;

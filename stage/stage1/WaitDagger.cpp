@@ -1,7 +1,8 @@
-#include "stage/WaitDagger.hpp"
+#include "stage/stage1/WaitDagger.hpp"
 
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@ void WaitDagger::Act() {
 }
 
 void WaitDagger::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* dagger = graphics ? graphics->FindImage("Dagger") : nullptr;
+    Image* dagger = FindPicture("Dagger");
     if (dagger) dagger->Draw(x, y, 1.0f, angle, 1);
 }

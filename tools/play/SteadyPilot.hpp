@@ -1,10 +1,10 @@
 #pragma once
-// A steady player for headless runs of a stage: it holds Shot, flies to the height of the nearest
-// enemy the shots can find, keeps to the left of the field and taps Sub now and then. It only reads
-// the world and the heroine; it never changes them or draws a random number, so a run it flies
-// repeats exactly. `Next` gives the input byte of the coming frame (a demo recorder appends it to
-// the record); `Press` turns the byte into held keys of the scripted input devices, for a run that
-// reads the devices as a player's would.
+// A steady player for headless runs of a stage (the attract demos' recordings, the stages' own
+// runs): it holds Shot, flies to the height of the nearest enemy the shots can find, keeps to the
+// left of the field and taps Sub now and then. It only reads the world and the heroine; it never
+// changes them or draws a random number, so a run it flies repeats exactly. `Next` gives the
+// input byte of the coming frame; `Press` turns a byte into held keys of the scripted input
+// devices, for a run that reads the devices as a player's would.
 #include "enemy/EnemyBase.hpp"
 #include "lib/myInput.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -14,9 +14,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace testsupport {
+namespace stageplay {
 
-class Pilot {
+class SteadyPilot {
 public:
     // The input byte for the coming frame, from the world as it stands.
     InputByte Next(const NivoraObjectManager& world, const PlayerBase* heroine) {
@@ -70,4 +70,4 @@ private:
     std::int64_t frame_ = 0;
 };
 
-}  // namespace testsupport
+}  // namespace stageplay

@@ -10,6 +10,13 @@
 
 class RMajyo;
 
+// What stage 1's scenery pieces share; each stage 1 starts from these values.
+struct Stage1Scenery {
+    float roadLine = 440.0f;   // where the bridge spans ease to
+    float towerX = 0.0f;       // x of the tower stack, written by every piece
+    float clockTowerY = 0.0f;  // y of the clock tower; 0 until it stands
+};
+
 class Stage1Screen : public StageScreen {
 public:
     Stage1Screen();
@@ -25,6 +32,7 @@ public:
     float cityY = 330.0f;
     float houseX = -140.0f;
     float houseY = 141.0f;
+    Stage1Scenery scenery;
 
     Image background;
     Image city;
@@ -40,12 +48,5 @@ public:
     boost::weak_ptr<RMajyo> midboss;  // the red witch of event 30 while she is in the world
 };
 
-// Shared by the stage's scenery while a stage 1 lives.
-extern float roadLine;     // where the bridge spans ease to
-extern float towerX;       // x of the tower stack, written by every piece
-extern float clockTowerY;  // y of the clock tower; 0 until it stands
-
-// A picture of the stage registered under `key`, with its own rectangle and centre.
-void DrawStage1Picture(const char* key, float x, float y, float alpha = 1.0f, int blend = 1);
 // The street lamp and its glow on a road or bridge piece whose top-left corner is (x, y).
 void DrawStreetLamp(float x, float y);

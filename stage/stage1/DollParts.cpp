@@ -1,4 +1,4 @@
-#include "stage/DollParts.hpp"
+#include "stage/stage1/DollParts.hpp"
 
 namespace {
 

@@ -12,8 +12,6 @@ public:
     // A part: eases a tenth of the way to its place beside the Doll.
     void Act() override;
     void Draw() override;
-    // A part: 1000 points and a few small coins.
-    void Die() override;
     // A part: 119 frames of slow burning fall, then the end.
     void DeathSequence() override;
     // A part never touches the heroine.
@@ -24,4 +22,8 @@ public:
     Image image;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
+
+protected:
+    // A part: 1000 points and a few small coins.
+    void Die() override;
 };
