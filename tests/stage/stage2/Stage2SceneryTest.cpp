@@ -6,8 +6,6 @@
 #include "tests/stage/stage2/Stage2Fixture.hpp"
 #include "tools/assetgen/MapFormats.hpp"
 
-#include <boost/make_shared.hpp>
-
 #include <fstream>
 #include <vector>
 
@@ -126,10 +124,8 @@ TEST_F(Stage2SceneryTest, TheMountainsStopAtTheRightEdgeOnlyWithAtMost319Columns
         std::ofstream(file, std::ios::binary) << assetgen::WriteEventMap(assetgen::EventGrid(c.columns), "long");
         Stage2Screen& stage = BuildStage2();
         stage.eventMap.lock()->Kill();
-        auto map = app->world->AddShared(new EventMap(&stage));
-        ASSERT_TRUE(map->Load(file.c_str()));
-        stage.eventMap = map;
-        map.reset();
+        stage.LoadEventMap(file.c_str());
+        ASSERT_EQ(stage.eventMap.lock()->columns, c.columns);
         for (int frame = 0; frame < 7000 && !stage.eventMap.expired(); ++frame) app->world->UpdateUpTo(255);
         EXPECT_EQ(stage.mountainsX + 1024.0f, c.rightEdge);
     }
