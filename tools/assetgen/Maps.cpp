@@ -1,14 +1,21 @@
 #include "tools/assetgen/Maps.hpp"
 
 #include "enemy/EnemyKinds.hpp"
+#include "stage/StageEvents.hpp"
 #include "stage/stage1/Stage1Events.hpp"
 #include "stage/stage2/Stage2Events.hpp"
+#include "tools/assetgen/Canvas.hpp"
 #include "tools/assetgen/MapFormats.hpp"
 #include "tools/assetgen/WaveScript.hpp"
+
+#include <algorithm>
 
 namespace assetgen {
 
 namespace {
+
+constexpr int kStage3BossColumn = 260;
+constexpr int kStage3TileColumns = 420;
 
 // Stage 1: out of the city along the road, over the bridge, past the red witch, and up the towers
 // to the clock tower. A column passes every 19.2 frames. The road runs at 1 px a frame until 51
@@ -123,6 +130,86 @@ EventGrid Stage2Waves() {
     });
 }
 
+// Stage 3: over the lake. The first 140 columns (the attract demo's 2,700 frames) are thick with
+// waves, some low enough to splash at the water line (rows 13 and 14); then a quieter stretch and
+// the serpent (10) at column 260, about 83 seconds in.
+EventGrid Stage3Waves() {
+    namespace kind = enemy_kind;
+    return GridFromWaves(kStage3BossColumn + 4, {
+        // Out over the water.
+        {4, kind::kRabit1, {6}}, {7, kind::kRabit1, {8}}, {10, kind::kRabit1, {10}},
+        {14, kind::kRabit2, {13}}, {16, kind::kRabit2, {14}}, {18, kind::kRabit2, {13}},
+        {22, kind::kPiyoko, {3, 7, 11}},
+        {28, kind::kRedApple, {4}}, {30, kind::kBlueApple, {10}},
+        {34, kind::kRedRabit1, {12, 14}},
+        {40, kind::kVectorBall, {7}},
+        {46, kind::kRabit1, {2, 5, 8, 11}},
+        {50, kind::kPumpkin, {5}}, {52, kind::kPumpkin, {9}},
+        {56, kind::kRedRabit2, {13}}, {58, kind::kRedRabit2, {14}},
+        {62, kind::kAlpha, {3, 12}},
+        {66, kind::kBMajyo, {6}},
+        {72, kind::kRabit2, {12, 13, 14}},
+        {76, kind::kPiyoko, {2, 6}}, {78, kind::kPiyoko, {8, 12}},
+        {82, kind::kBigRabit, {10}},
+        {88, kind::kRedRabit3, {4, 13}},
+        {92, kind::kRedApple, {3}}, {93, kind::kBlueApple, {11}}, {94, kind::kRedApple, {7}},
+        {98, kind::kSealBoll, {7}},
+        {104, kind::kRabit1, {3, 6, 9, 12}},
+        {108, kind::kGMajyo, {5}},
+        {114, kind::kRedRabit1, {13, 14}}, {116, kind::kRedRabit2, {13, 14}},
+        {120, kind::kPiyoko, {4, 10}},
+        {124, kind::kVectorBall, {9}},
+        {128, kind::kRabit2, {2, 14}}, {130, kind::kRabit2, {4, 12}},
+        {134, kind::kAlpha, {7, 13}},
+        {138, kind::kPumpkin, {6}},
+        // A quieter stretch toward the serpent's water.
+        {150, kind::kBMajyo, {4}},
+        {162, kind::kRabit1, {6, 8}},
+        {172, kind::kRedApple, {5}}, {174, kind::kBlueApple, {9}},
+        {186, kind::kRedRabit2, {14}}, {188, kind::kRedRabit1, {13}},
+        {198, kind::kBigRabit, {8}},
+        {210, kind::kPiyoko, {3, 11}},
+        {222, kind::kGMajyo, {7}},
+        {234, kind::kRabit2, {13, 14}},
+        {244, kind::kSealBoll, {6}},
+        // The serpent.
+        {kStage3BossColumn, stage_event::kBoss, {0}},
+    });
+}
+
+// Stage 3's landscape: islands standing on the water line, two to five tiles high, their
+// reflections in the row below it, on the sheet gfx/stage3/map.tga (see its painter). The map
+// runs well past where the serpent's ramp reaches full speed, and its last 21 columns are empty,
+// so it stops on open water.
+TileGrid Stage3Landscape() {
+    constexpr int kRows = 15;
+    constexpr int kShoreRow = 13;  // its tiles end at the water line, y 448
+    constexpr int kLastIsland = kStage3TileColumns - 21;
+    auto tile = [](int tx, int ty) { return TileCell{static_cast<int16_t>(tx * 32), static_cast<int16_t>(ty * 32)}; };
+    TileGrid g(kStage3TileColumns, kRows);
+    Rng rng(4303);
+    for (int c = 10 + rng.Int(6); c < kLastIsland;) {
+        int width = 3 + rng.Int(6);
+        width = std::min(width, kLastIsland - c);
+        if (width < 3) break;
+        const int height = 2 + rng.Int(4);
+        const int top = kShoreRow - (height - 1);
+        const int left = c, right = c + width - 1;
+        for (int col = left; col <= right; ++col) {
+            const int side = col == left ? 0 : col == right ? 2 : 1;
+            g.Set(top, col, side == 0 ? tile(1, 0) : side == 2 ? tile(3, 0) : tile(rng.Int(4) == 0 ? 4 : 2, 0));
+            for (int row = top + 1; row < kShoreRow; ++row)
+                g.Set(row, col, side == 0 ? tile(0, 1) : side == 2 ? tile(3, 1) : tile(1 + rng.Int(2), 1));
+            if (top < kShoreRow) g.Set(kShoreRow, col, tile(side, 2));
+            g.Set(kShoreRow + 1, col, tile(side, 3));
+            // Now and then a tree or a bush on the flat top.
+            if (side == 1 && top > 0 && rng.Int(3) == 0) g.Set(top - 1, col, tile(rng.Int(2) == 0 ? 5 : 6, 0));
+        }
+        c += width + 3 + rng.Int(9);
+    }
+    return g;
+}
+
 void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* path, const EventGrid& grid,
                  const std::string& title) {
     std::string text = WriteEventMap(grid, title);
@@ -135,6 +222,8 @@ std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     std::vector<std::pair<std::string, Bytes>> files;
     AddEventMap(files, "map/01_0.tm2", Stage1Waves(), "stage 1");
     AddEventMap(files, "map/02_0.tm2", Stage2Waves(), "stage 2");
+    AddEventMap(files, "map/03_0.tm2", Stage3Waves(), "stage 3");
+    files.emplace_back("gfx/stage3/map.tm2", WriteTileMap(Stage3Landscape()));
     return files;
 }
 

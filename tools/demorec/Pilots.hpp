@@ -13,6 +13,8 @@ inline Pilot Stage1Pilot() { return stageplay::SteadyPilotOf(900); }
 
 // Stage 2: the bomb clears the meadow's thickest waves, past the halfway mark.
 inline Pilot Stage2Pilot() { return stageplay::SteadyPilotOf(1500); }
+// Stage 3: the bomb clears a thick wave over the water.
+inline Pilot Stage3Pilot() { return stageplay::SteadyPilotOf(1200); }
 
 using PilotMaker = Pilot (*)();
 
@@ -24,6 +26,7 @@ struct DemoPilot {
 inline constexpr DemoPilot kPilots[] = {
     {1, &Stage1Pilot},
     {2, &Stage2Pilot},
+    {3, &Stage3Pilot},
 };
 
 // The pilot maker of `stage`, or null when the stage has no demo.
