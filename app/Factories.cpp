@@ -28,6 +28,7 @@
 #include "stage/stage1/Stage1Screen.hpp"
 #include "stage/stage2/Stage2Screen.hpp"
 #include "stage/stage3/Stage3Screen.hpp"
+#include "stage/stage4/Stage4Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(kTitleScreen, &CreateScreen<TitleScreen>);
@@ -38,6 +39,7 @@ void RegisterScreens(ScreenFactory& factory) {
     factory.Register(StageScreenId(1), &CreateScreen<Stage1Screen>);
     factory.Register(StageScreenId(2), &CreateScreen<Stage2Screen>);
     factory.Register(StageScreenId(3), &CreateScreen<Stage3Screen>);
+    factory.Register(StageScreenId(4), &CreateScreen<Stage4Screen>);
     factory.Register(kNextStageScreen, &CreateScreen<NextScreen>);
     factory.Register(kGameOverScreen, &CreateScreen<GameoverScreen>);
     factory.Register(kNameEntryScreen, &CreateScreen<NameEntryScreen>);

@@ -5,6 +5,7 @@
 #include "enemy/CoinS.hpp"
 #include "enemy/WorldAccess.hpp"
 #include "lib/DxGraphics.hpp"
+#include "lib/Pictures.hpp"
 #include "player/PlayerBase.hpp"
 
 #include <algorithm>
@@ -57,9 +58,9 @@ void Coin::Update() {
 }
 
 void Coin::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Coin") : nullptr;
+    Image* image = FindPicture("Coin");
     if (!image) return;
+    DxGraphics* graphics = DxGraphics::Instance();
     const RECT cell{0, 0, 32, 32};
     graphics->DrawImage3D(x, y, 0, 1.0f, scale, 0.0f, spin, 0.0f, image, &cell, 1);
 }

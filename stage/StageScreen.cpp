@@ -104,22 +104,29 @@ std::uint32_t StageScreen::CoinValue(int gameLevel) {
 }
 
 std::uint8_t StageScreen::FrameLevel() const {
+    const boost::shared_ptr<StartScene> banner = startScene.lock();
+    return LevelOf(timeStopped, banner && banner->bannerRunning, !continueTask.expired());
+}
+
+std::uint8_t StageScreen::LevelOf(bool timeStopped, bool bannerRunning, bool continueOpen) {
     std::uint8_t level = 255;
     if (timeStopped) level = 127;
-    if (const boost::shared_ptr<StartScene> banner = startScene.lock(); banner && banner->bannerRunning) level = 120;
-    if (!continueTask.expired()) level = 110;
+    if (bannerRunning) level = 120;
+    if (continueOpen) level = 110;
     return level;
+}
+
+void StageScreen::RunWorld(std::uint8_t level, bool steered) {
+    PlayerBase* heroine = currentPlayer;
+    if (level >= 127 && steered && heroine && !heroine->falling && !heroine->entering) heroine->Control();
+    theGame->world->UpdateUpTo(level);
+    theGame->world->Sort();
 }
 
 int StageScreen::Update() {
     if (theGame->input->IsKeyPressed(platform::key::P)) paused = !paused;
-    if (!paused) {
-        const std::uint8_t level = FrameLevel();
-        PlayerBase* heroine = currentPlayer;
-        if (level >= 127 && clearState < 2 && heroine && !heroine->falling && !heroine->entering) heroine->Control();
-        theGame->world->UpdateUpTo(level);
-        theGame->world->Sort();
-    }
+    // From its second step on, the clear sequence steers her itself.
+    if (!paused) RunWorld(FrameLevel(), clearState < 2);
     if (clearState != 0) {
         StepClear();
         // The clear sequence steers her by her velocity, on top of her own update.

@@ -64,8 +64,15 @@ public:
     // its events and keeps it in `eventMap`.
     void LoadEventMap(const char* file);
 
-    // The update level of this frame's world pass.
+    // The update level of this frame's world pass: LevelOf this stage's state.
     std::uint8_t FrameLevel() const;
+    // The update level of a frame: 255; 127 while time stands still, 120 while the intro banner
+    // runs, 110 while the continue prompt is up; the lowest of those that hold.
+    static std::uint8_t LevelOf(bool timeStopped, bool bannerRunning, bool continueOpen);
+    // The world's part of a frame at `level`: the current heroine's Control when the level lets
+    // her act (127 and above), `steered` allows it and she neither falls nor flies in; then the
+    // level-limited pass and the sort.
+    static void RunWorld(std::uint8_t level, bool steered);
     // What each collected coin pays at the clear, by GameLevel 0 to 3.
     static std::uint32_t CoinValue(int gameLevel);
 

@@ -77,7 +77,7 @@ TEST_F(AttractDemoTest, TheTitleCyclesTheDemosAndAStageNotBuiltYetOpensTheTitle)
     for (int frame = 0; frame < 20000 && started.size() < 5; ++frame) {
         app->Idle(1);
         if (app->settings->demoCounter != counter) {
-            started.push_back(5 + counter);
+            started.push_back(StageScreenId(counter));
             counter = app->settings->demoCounter;
         }
     }

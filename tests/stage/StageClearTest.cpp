@@ -1,5 +1,5 @@
-// A stage's boss and its clear: the parked boss's entry with its gauge, the defeat, the five steps
-// of the clear sequence, the bonus and the way to the next screen.
+// A stage's boss and its clear: the parked boss going with a stage it never entered, the defeat,
+// the five steps of the clear sequence, the bonus and the way to the next screen.
 #include "object/AfterBunner.hpp"
 #include "object/Text.hpp"
 #include "player/PlayerBase.hpp"
@@ -31,21 +31,6 @@ protected:
         return frames;
     }
 };
-
-TEST_F(StageClearTest, TheBossEntersOnceWithItsGauge) {
-    StageScreen& stage = WithBoss();
-    TestBoss* parked = static_cast<TestBoss*>(stage.parkedBoss.get());
-    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss(false, nullptr);
-    EXPECT_EQ(boss.get(), parked);
-    EXPECT_EQ(stage.parkedBoss, nullptr);
-    EXPECT_TRUE(app->world->enemies.Contains(parked));
-    ASSERT_EQ(CountInWorld<BossGauge>(), 1);
-    EXPECT_EQ(FindInWorld<BossGauge>()->boss.lock(), boss);
-    // A second boss event finds nothing parked and adds nothing.
-    const std::size_t objects = app->world->objects.size();
-    EXPECT_EQ(stage.EnterParkedBoss(false, nullptr), nullptr);
-    EXPECT_EQ(app->world->objects.size(), objects);
-}
 
 TEST_F(StageClearTest, ABossThatNeverEnteredGoesWithTheStage) {
     int destroyed = 0;

@@ -210,6 +210,40 @@ TileGrid Stage3Landscape() {
     return g;
 }
 
+// Stage 4: through the sky. The waves fill the first 140 columns (some 45 seconds), thickening
+// toward the end, then the sky clears for 20 columns so that Valkyrie (10) rises from the lower
+// left into an empty field.
+EventGrid Stage4Waves() {
+    namespace kind = enemy_kind;
+    return GridFromWaves(170, {
+        {5, kind::kPiyoko, {5}}, {7, kind::kPiyoko, {7}}, {9, kind::kPiyoko, {9}},
+        {14, kind::kRabit1, {3, 6}}, {17, kind::kRabit1, {9, 12}},
+        {22, kind::kVectorBall, {4, 10}},
+        {28, kind::kRedApple, {2}}, {30, kind::kBlueApple, {12}},
+        {35, kind::kRabit2, {6, 8}},
+        {40, kind::kAlpha, {11, 12}},
+        {45, kind::kRedRabit1, {4}}, {48, kind::kRedRabit2, {10}},
+        {52, kind::kBMajyo, {7}},
+        {58, kind::kRabit1, {2, 5, 8, 11}},
+        {63, kind::kPumpkin, {4}}, {65, kind::kPumpkin, {7}}, {67, kind::kPumpkin, {10}},
+        {72, kind::kSealBoll, {6}},
+        {77, kind::kPiyoko, {3, 5, 9, 11}},
+        {82, kind::kBigRabit, {7}},
+        {88, kind::kVectorBall, {2, 7, 12}},
+        {93, kind::kRedRabit3, {5}}, {95, kind::kRedRabit3, {9}},
+        {100, kind::kGMajyo, {7}},
+        {106, kind::kRabit2, {3, 11}}, {108, kind::kRedApple, {5}}, {110, kind::kBlueApple, {9}},
+        {115, kind::kAlpha, {12, 13, 14}},
+        {120, kind::kRabit1, {2, 4, 6, 8, 10, 12}},
+        {125, kind::kRedRabit2, {4, 10}},
+        {129, kind::kBMajyo, {3}}, {131, kind::kGMajyo, {11}},
+        {136, kind::kPiyoko, {5, 7, 9}},
+        {140, kind::kRedRabit1, {7}},
+        // The clear sky, then Valkyrie.
+        {160, stage_event::kBoss, {0}},
+    });
+}
+
 void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* path, const EventGrid& grid,
                  const std::string& title) {
     std::string text = WriteEventMap(grid, title);
@@ -224,6 +258,7 @@ std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     AddEventMap(files, "map/02_0.tm2", Stage2Waves(), "stage 2");
     AddEventMap(files, "map/03_0.tm2", Stage3Waves(), "stage 3");
     files.emplace_back("gfx/stage3/map.tm2", WriteTileMap(Stage3Landscape()));
+    AddEventMap(files, "map/04_0.tm2", Stage4Waves(), "stage 4");
     return files;
 }
 

@@ -16,6 +16,9 @@ inline Pilot Stage2Pilot() { return stageplay::SteadyPilotOf(1500); }
 // Stage 3: the bomb clears a thick wave over the water.
 inline Pilot Stage3Pilot() { return stageplay::SteadyPilotOf(1200); }
 
+// Stage 4: the bomb goes off among the thickest waves of the sky.
+inline Pilot Stage4Pilot() { return stageplay::SteadyPilotOf(1900); }
+
 using PilotMaker = Pilot (*)();
 
 struct DemoPilot {
@@ -27,6 +30,7 @@ inline constexpr DemoPilot kPilots[] = {
     {1, &Stage1Pilot},
     {2, &Stage2Pilot},
     {3, &Stage3Pilot},
+    {4, &Stage4Pilot},
 };
 
 // The pilot maker of `stage`, or null when the stage has no demo.

@@ -6,15 +6,13 @@
 #include "enemy/EnemyNormalBullet.hpp"
 #include "enemy/EnemyNormalBullet3.hpp"
 #include "object/GameStatus.hpp"
-#include "stage/BossGauge.hpp"
 #include "stage/stage2/Drako.hpp"
-#include "tests/stage/stage2/Stage2Fixture.hpp"
+#include "stage/stage2/Stage2Events.hpp"
+#include "tests/stage/Stage2Fixture.hpp"
 
-#include <boost/pointer_cast.hpp>
-
+#include <array>
 #include <cmath>
 #include <stdexcept>
-#include <typeinfo>
 
 using namespace stage2test;
 
@@ -26,7 +24,7 @@ protected:
     Drako& Enter(int level) {
         SetLevel(level);
         Stage2Screen& stage = BuildStage2();
-        stage.OnEvent(10, 0);
+        stage.OnEvent(stage_event::kBoss, 0);
         currentPlayer->x = 100.0f;
         currentPlayer->y = 300.0f;
         for (const auto& [serial, entry] : app->world->enemies)
@@ -34,18 +32,15 @@ protected:
         ADD_FAILURE() << "Drako did not enter";
         throw std::runtime_error("no Drako");
     }
-    // Bullets of exactly type T in the world, dead or not.
-    template <class T>
-    int Bullets() const {
-        int n = 0;
-        for (const auto& object : app->world->objects) n += typeid(*object) == typeid(T);
-        return n;
+    // The listed aimed, spiral and spray bullets.
+    std::array<int, 3> Counts() const {
+        return {CountListed<EnemyNormalBullet>(), CountListed<EnemyNormalBullet3>(), CountListed<EnemyBigBullet>()};
     }
+    // The last T put into the world list.
     template <class T>
     T* Newest() const {
-        for (auto it = app->world->objects.rbegin(); it != app->world->objects.rend(); ++it)
-            if (typeid(**it) == typeid(T)) return static_cast<T*>(it->get());
-        return nullptr;
+        const std::vector<T*> listed = Listed<T>();
+        return listed.empty() ? nullptr : listed.back();
     }
 };
 
@@ -63,11 +58,11 @@ TEST_F(DrakoTest, EachDifficultyFiresTheCycleOnItsFramesWithTwoDrawsPerAimedAndS
         int wrapFrame = 0, stopFrame = 0;
         float lowest = 1000.0f, highest = -1000.0f;
         for (int frame = 1; frame <= 1210; ++frame) {
-            const int before[3] = {Bullets<EnemyNormalBullet>(), Bullets<EnemyNormalBullet3>(), Bullets<EnemyBigBullet>()};
+            const std::array<int, 3> before = Counts();
             const std::uint32_t state = GameRandom::State();
             d.Act();
-            const int fired[3] = {Bullets<EnemyNormalBullet>() - before[0], Bullets<EnemyNormalBullet3>() - before[1],
-                                  Bullets<EnemyBigBullet>() - before[2]};
+            const std::array<int, 3> after = Counts();
+            const int fired[3] = {after[0] - before[0], after[1] - before[1], after[2] - before[2]};
             ASSERT_LE(fired[0] + fired[1] + fired[2], 1) << frame;
             ASSERT_EQ(DrawsBetween(state, GameRandom::State()), 2 * (fired[0] + fired[2])) << frame;
             if (fired[0]) aimed.push_back(frame);
@@ -197,26 +192,19 @@ TEST_F(DrakoTest, HisFallDriftsAsHeGlidedNotTwentyPixelsAFrame) {
     }
 }
 
-TEST_F(DrakoTest, TheStageLetsDrakoInOnceTakesFiftyOneForNothingAndSpawnsTheRest) {
+// The boss event itself is in the boss-entry table.
+TEST_F(DrakoTest, TheMeadowTakesFiftyOneForNothingAndSpawnsEveryOtherKind) {
     Stage2Screen& stage = BuildStage2();
     music->calls.clear();
-    stage.OnEvent(10, 0);
-    EXPECT_EQ(stage.parkedBoss, nullptr);
-    EXPECT_EQ(music->calls, (std::vector<std::string>{"Open bgm/boss1.ogg loop", "Play"}));
-    EXPECT_EQ(InWorld<Drako>().size(), 1u);
-    EXPECT_EQ(InWorld<BossGauge>().size(), 1u);
-    EXPECT_TRUE(app->world->enemies.Contains(InWorld<Drako>()[0]));
-
-    music->calls.clear();
     const std::size_t listed = app->world->objects.size();
-    stage.OnEvent(10, 0);
-    stage.OnEvent(51, 3);
+    stage.OnEvent(stage2_event::kIgnored, 3);
     EXPECT_TRUE(music->calls.empty());
     EXPECT_EQ(app->world->objects.size(), listed);
+    EXPECT_NE(stage.parkedBoss, nullptr);
 
-    stage.OnEvent(stage1test::kStillKind, 5);
-    EXPECT_EQ(stagetest::placements.calls, 1);
-    EXPECT_FLOAT_EQ(stagetest::placements.y, 160.0f);
+    stage.OnEvent(stagetest::kWidth32, 5);
+    EXPECT_EQ(testsupport::placements.calls, 1);
+    EXPECT_FLOAT_EQ(testsupport::placements.y, 160.0f);
 }
 
 TEST_F(DrakoTest, DrawnWholeAtHisTruncatedPosition) {

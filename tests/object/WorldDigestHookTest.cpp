@@ -5,6 +5,7 @@
 #include "object/GameStatus.hpp"
 #include "object/ObjectManager.hpp"
 #include "object/WorldDigest.hpp"
+#include "tests/support/StandInEnemy.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +32,11 @@ TEST(WorldDigestHook, AnObjectsOwnStateChangesTheDigest) {
     EXPECT_EQ(WorldDigest(status, world), before);
 }
 
-class StillEnemy : public EnemyBase {
-public:
-    void Act() override {}
-};
-
 TEST(WorldDigestHook, TellsApartEnemiesThatTookDifferentDamage) {
     GameData settings;
     GameStatus status(settings);
     ObjectManager world;
-    auto* enemy = new StillEnemy;
+    auto* enemy = new testsupport::StandInEnemy;
     enemy->hp = 100;
     world.Add(enemy);
     const std::uint64_t full = WorldDigest(status, world);

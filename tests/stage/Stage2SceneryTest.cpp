@@ -3,7 +3,7 @@
 #include "enemy/EventMap.hpp"
 #include "object/NivoraObjectManager.hpp"
 #include "stage/stage2/Drako.hpp"
-#include "tests/stage/stage2/Stage2Fixture.hpp"
+#include "tests/stage/Stage2Fixture.hpp"
 #include "tools/assetgen/MapFormats.hpp"
 
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "object/GameStatus.hpp"
 #include "object/WorldDigest.hpp"
 #include "stage/stage2/Drako.hpp"
-#include "tests/stage/stage2/Stage2Fixture.hpp"
+#include "tests/stage/Stage2Fixture.hpp"
 #include "tools/demorec/Pilots.hpp"
 #include "tools/play/PlayStage.hpp"
 
