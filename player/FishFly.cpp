@@ -55,7 +55,7 @@ void FishFly::Draw() {
 }
 
 void FishFly::FoldDigest(Digest& digest) const {
-    digest.Fold(alpha);
+    SummonBase::FoldDigest(digest);
     digest.Fold(scale);
     digest.Fold(fireCooldown);
     digest.Fold(targetX);

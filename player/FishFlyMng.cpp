@@ -89,9 +89,9 @@ void FishFlyMng::Fire() {
 }
 
 void FishFlyMng::FoldDigest(Digest& digest) const {
+    SummonBase::FoldDigest(digest);
     digest.Fold(orbitFrames);
     digest.Fold(orbitAngle);
-    digest.Fold(alpha);
     digest.Fold(static_cast<std::uint64_t>(fish.size()));
     for (const FishFly& one : fish) {
         digest.Fold(one.x);

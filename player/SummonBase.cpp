@@ -1,5 +1,6 @@
 #include "player/SummonBase.hpp"
 
+#include "core/Digest.hpp"
 #include "object/GameServices.hpp"
 #include "object/MyShotManager.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -22,6 +23,12 @@ void SummonBase::Update() {
     } else {
         Act();
     }
+}
+
+void SummonBase::FoldDigest(Digest& digest) const {
+    digest.Fold(alpha);
+    digest.Fold(appearing);
+    digest.Fold(leaving);
 }
 
 void SummonBase::Leave() { leaving = true; }

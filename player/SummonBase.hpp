@@ -19,6 +19,8 @@ public:
 
     // The fade-in while appearing, else the fade-out while leaving, else Act.
     void Update() override;
+    // The fades' state.
+    void FoldDigest(Digest& digest) const override;
 
     // The fade-out begins once the fade-in is over.
     virtual void Leave();

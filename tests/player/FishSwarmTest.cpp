@@ -6,6 +6,7 @@
 #include "player/Blast.hpp"
 #include "player/Laser.hpp"
 #include "player/RedTimer.hpp"
+#include "player/myEnergyBoll.hpp"
 
 #include <cmath>
 
@@ -223,6 +224,22 @@ TEST_F(FishSwarm, TimeStandsStillForTheSwarmTheRingAndTheShotsAndACardReleasedMe
     EXPECT_GT(fresh->fish.front().alpha, 0.0f);
     EXPECT_GT(static_cast<const Blast&>(*blasts->objects.front()).x, blastX);
     EXPECT_NE(Cards().ringAngle, ring);
+}
+
+TEST_F(FishSwarm, WithoutACurrentHeroineTheSwarmAndTheParticlesStillRunAndNoOrbitStarts) {
+    const boost::shared_ptr<FishFlyMng> swarm = Ready("01");
+    Hold(Shot, 130);
+    ASSERT_GT(swarm->orbitFrames, 120);
+    World().Add(new myEnergyBoll(100.0f, 100.0f));
+    currentPlayer = nullptr;
+    const float angle = swarm->orbitAngle;
+    World().UpdateAll();
+    EXPECT_EQ(swarm->orbitFrames, 0);
+    EXPECT_EQ(swarm->orbitAngle, angle);
+    EXPECT_EQ(All<myEnergyBoll>().front()->x, 100.0f);
+    for (int i = 0; i < 40; ++i) World().UpdateAll();
+    EXPECT_TRUE(All<myEnergyBoll>().empty());  // it aged out where it stood
+    EXPECT_FALSE(swarm->dead);
 }
 
 TEST_F(FishSwarm, EveryShotListGoesWithItsSummon) {

@@ -161,4 +161,15 @@ TEST_F(HeroineFire, BomHeldReleasesABombAndTheNextExactly180FramesLater) {
     EXPECT_EQ(nivora->invincibleFrames, 180 - 40);
 }
 
+TEST_F(HeroineFire, AVolleyAfterHerShotListHasGoneFiresNothing) {
+    const boost::weak_ptr<MyShotManager> list = nivora->shots;
+    nivora->shotTimer = 10;
+    World().Clear();  // her list goes before her, as a world cleared front to back may do
+    EXPECT_TRUE(list.expired());
+    Feed(Shot, 1);
+    nivora->Control();
+    EXPECT_TRUE(nivora->shots.expired());
+    EXPECT_EQ(nivora->shotTimer, 0);  // the volley's turn came and went with no list to fill
+}
+
 }  // namespace

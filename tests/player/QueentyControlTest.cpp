@@ -121,10 +121,16 @@ TEST_F(QueentyFire, FourteenShotsStopHerVolleyUnlessTimeStandsStill) {
     Hold(Shot, 1);
     EXPECT_EQ(list->objects.size(), 14u);
 
-    queenty->redTimer = World().AddShared(new RedTimer(240));
+    const boost::shared_ptr<RedTimer> timer = World().AddShared(new RedTimer(240));
+    queenty->redTimer = timer;
     fill(30);
     Hold(Shot, 1);
     EXPECT_EQ(list->objects.size(), 32u);
+    // A timer killed but not yet dropped is gone for the cap.
+    timer->End();
+    fill(14);
+    queenty->Control();
+    EXPECT_EQ(list->objects.size(), 14u);
 }
 
 TEST_F(QueentyFire, ABombDuringHerTimeStopStartsNoneButOneOnItsLastFrameDoes) {

@@ -7,6 +7,7 @@
 #include "player/Insect.hpp"
 #include "player/myEnergyBoll.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,9 +116,12 @@ TEST_F(SummonCards, AFishPushedOutOfAFullSwarmFadesOutSwellingInTheWorldWithNoRe
     EXPECT_EQ(FishKinds(), "SSSS");
     const std::vector<FishFly*> outside = All<FishFly>();
     ASSERT_EQ(outside.size(), 1u);
-    EXPECT_EQ(outside.front(), oldest);
+    ASSERT_EQ(outside.front(), oldest);
     EXPECT_TRUE(oldest->leaving);
     EXPECT_NE(dynamic_cast<const FishLaser*>(oldest), nullptr);
+    // Kept past the pass that drops it.
+    const ObjectManager::Ptr kept = *std::find_if(World().objects.begin(), World().objects.end(),
+                                                  [&](const ObjectManager::Ptr& o) { return o.get() == oldest; });
 
     // It finishes its fade-in first (51 updates), then fades out in 25 and swells to 3.5.
     Hold(0, 51);
