@@ -131,7 +131,7 @@ void AncientFish::Draw() {
 }
 
 void AncientFish::FoldDigest(Digest& digest) const {
-    digest.Fold(alpha);
+    SummonBase::FoldDigest(digest);
     digest.Fold(angle);
     digest.Fold(speed);
     digest.Fold(stamina);

@@ -79,7 +79,7 @@ void Golem::Draw() {
 }
 
 void Golem::FoldDigest(Digest& digest) const {
-    digest.Fold(alpha);
+    SummonBase::FoldDigest(digest);
     digest.Fold(fireCooldown);
     digest.Fold(firedSincePress);
 }

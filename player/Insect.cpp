@@ -67,7 +67,7 @@ void Insect::Draw() {
 }
 
 void Insect::FoldDigest(Digest& digest) const {
-    digest.Fold(alpha);
+    SummonBase::FoldDigest(digest);
     digest.Fold(baseX);
     digest.Fold(baseY);
     digest.Fold(fireCooldown);
