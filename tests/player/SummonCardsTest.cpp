@@ -60,6 +60,7 @@ TEST_F(SummonCards, AChargeSelectsByItsLengthAndItsReleasePaysAndCalls) {
         {"5 mana on card 3 leaves 0", "", 3, 5, 0, 5.0f, 3, 30.0f, "", "AncientFish"},
         {"a second golem replaces the first", "4", 4, 5, 0, 50.0f, 4, 20.0f, "", "Golem"},
         {"a serpent replaces an insect", "2", 3, 5, 0, 50.0f, 3, 30.0f, "", "AncientFish"},
+        {"a second serpent replaces the first", "3", 3, 5, 0, 50.0f, 3, 30.0f, "", "AncientFish"},
         {"a fish card sends a creature away", "3", 1, 5, 0, 50.0f, 1, 10.0f, "L", ""},
     };
     for (const auto& c : cases) {
