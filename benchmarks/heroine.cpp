@@ -17,8 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <deque>
 #include <set>
 #include <vector>
 
@@ -58,7 +56,7 @@ void HomingLaserFrame(benchmark::State& state) {
     }
     game.graphics->EndScene();
     struct Flight {
-        std::deque<TrailPoint> trail;
+        TrailRing<TrailPoint> trail;
         float vx, vy, timer;
     };
     std::vector<Flight> start;

@@ -67,9 +67,9 @@ void Coin::Draw() {
 void SpawnCoin(float x, float y, float vx, float vy, std::int32_t kind, std::int32_t priorityOffset,
                bool autoCollect) {
     if (theGame && theGame->settings && theGame->settings->Coin == 0) return;
-    if (kind == 1) {
+    if (kind == kCoinS) {
         AddToWorld(new CoinS(x, y, vx, vy, priorityOffset, autoCollect));
-    } else if (kind == 2) {
+    } else if (kind == kCoinM) {
         AddToWorld(new CoinM(x, y, vx, vy, priorityOffset, autoCollect));
     } else {
         AddToWorld(new CoinL(x, y, vx, vy, priorityOffset, autoCollect));

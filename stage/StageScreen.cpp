@@ -3,6 +3,7 @@
 #include "core/GameData.hpp"
 #include "core/Random.hpp"
 #include "enemy/EnemyBase.hpp"
+#include "enemy/EventMap.hpp"
 #include "enemy/MapEnemy.hpp"
 #include "lib/CommonResources.hpp"
 #include "lib/DxGraphics.hpp"
@@ -45,10 +46,6 @@ void DrawNumber(Image& sheet, std::uint32_t number, int x, int y) {
 }
 
 } // namespace
-
-StageScreen* CurrentStageScreen() {
-    return theGame && theGame->screen ? dynamic_cast<StageScreen*>(theGame->screen.get()) : nullptr;
-}
 
 StageScreen::StageScreen(int stage) : stage(stage) {
     manaPipe.Load("gfx/frame/ManaGaugePipe.tga", false);
@@ -147,9 +144,9 @@ void StageScreen::EaseCounters() {
 
 int StageScreen::NextScreen() const {
     switch (exitCode) {
-        case kCleared: return stage == 5 ? 15 : 11;  // the ending after the last stage
-        case kToTitle: return 1;
-        case kGameOver: return 12;
+        case kCleared: return stage == 5 ? kEndingScreen : kNextStageScreen;  // the ending after the last stage
+        case kToTitle: return kTitleScreen;
+        case kGameOver: return kGameOverScreen;
         default: return 0;
     }
 }
@@ -237,11 +234,29 @@ void StageScreen::OnBossDefeated() {
     if (currentPlayer) currentPlayer->missDisabled = true;
 }
 
-boost::shared_ptr<EnemyBase> StageScreen::EnterParkedBoss() {
+void StageScreen::StartClear() { clearState = 1; }
+
+boost::shared_ptr<EnemyBase> StageScreen::EnterParkedBoss(bool callOnStart, const char* track) {
     if (!parkedBoss) return {};  // a second boss event finds nothing parked
-    boost::shared_ptr<EnemyBase> boss = theGame->world->AddEnemy(parkedBoss.release());
-    theGame->world->Add(new BossGauge(boss));
+    if (callOnStart) parkedBoss->OnStart();
+    boost::shared_ptr<EnemyBase> boss = AddBoss(parkedBoss.release());
+    if (track) {
+        theGame->music->Open(track, true);
+        theGame->music->Play();
+    }
     return boss;
+}
+
+boost::shared_ptr<EnemyBase> StageScreen::AddBoss(EnemyBase* boss) {
+    boost::shared_ptr<EnemyBase> entered = theGame->world->AddEnemy(boss);
+    theGame->world->Add(new BossGauge(entered));
+    return entered;
+}
+
+void StageScreen::LoadEventMap(const char* file) {
+    auto map = theGame->world->AddShared(new EventMap(this));
+    map->Load(file);
+    eventMap = map;
 }
 
 void StageScreen::Draw() {

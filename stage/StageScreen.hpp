@@ -4,7 +4,7 @@
 // level (pause, time stop, intro banner, continue prompt), spawns the event map's enemies, holds
 // the boss back until its entry, runs the clear sequence with its bonus, ends attract demos,
 // eases the HUD's counters and fades out to the next screen. Objects reach the running stage
-// through CurrentStageScreen() (the heroines through its StageLink side).
+// through CurrentStage(), its StageLink side.
 #include "lib/Image.hpp"
 #include "object/ScreenBase.hpp"
 #include "stage/StageLink.hpp"
@@ -49,11 +49,20 @@ public:
     // The heroine has lost her last life: the continue prompt opens.
     void StartContinue() override;
     // The stage's last boss is beaten: the music stops and nothing can hit the heroine any more.
-    void OnBossDefeated();
-    // The parked boss enters the world with its gauge; the stage calls the boss's OnStart before
-    // and starts the boss music after, as it needs. Nothing when no boss is parked (the reference
-    // is then empty).
-    boost::shared_ptr<EnemyBase> EnterParkedBoss();
+    void OnBossDefeated() override;
+    // The clear sequence begins (its first step on the next frame).
+    void StartClear() override;
+
+    // The parked boss enters: its OnStart first when `callOnStart`, then into the world with its
+    // gauge, then, unless `track` is null, the boss music: `track` opened looping and played.
+    // Nothing at all when no boss is parked (the reference is then empty).
+    boost::shared_ptr<EnemyBase> EnterParkedBoss(bool callOnStart, const char* track);
+    // A boss into the world and the enemy registry, with its gauge; the stage keeps only weak
+    // references to what it returns.
+    boost::shared_ptr<EnemyBase> AddBoss(EnemyBase* boss);
+    // The stage's event map, read from `file` and added to the world list; this screen receives
+    // its events and keeps it in `eventMap`.
+    void LoadEventMap(const char* file);
 
     // The update level of this frame's world pass.
     std::uint8_t FrameLevel() const;
@@ -95,5 +104,3 @@ private:
     void DrawHud();
 };
 
-// The current screen when it is a stage; null otherwise.
-StageScreen* CurrentStageScreen();

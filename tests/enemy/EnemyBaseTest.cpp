@@ -160,7 +160,7 @@ TEST_F(EnemyBaseTest, NeitherADyingEnemyNorOneWithoutHitPointsTouchesHer) {
     enemy->CheckPlayerContact();
     EXPECT_FALSE(heroine.falling);
     enemy->hp = 10;
-    enemy->Die();
+    enemy->DieOnce();
     enemy->Update();
     EXPECT_FALSE(heroine.falling);
     auto other = Enemy();
@@ -258,13 +258,13 @@ TEST_F(EnemyBaseTest, DieActsOnlyOnce) {
     World().Add(bullet);
     bullet->Damage(1);
     bullet->Damage(1);
-    bullet->Die();
+    bullet->DieOnce();
     EXPECT_EQ(Count<CoinS>(), 1);
 
     auto enemy = Enemy();
-    enemy->Die();
+    enemy->DieOnce();
     auto other = Enemy();
-    enemy->Die();
+    enemy->DieOnce();
     EXPECT_TRUE(Registered(*other));
     EXPECT_EQ(World().enemies.size(), 1u);
 }
@@ -285,7 +285,7 @@ TEST_F(EnemyBaseTest, WithoutAHeroineDistanceAndAngleAreZero) {
 TEST_F(EnemyBaseTest, DestructorAndDieAreSafeWithoutAGameOrAWorld) {
     auto enemy = Enemy();
     game->world.reset();  // the registry goes first at shut-down
-    enemy->Die();
+    enemy->DieOnce();
     EXPECT_TRUE(enemy->dying);
     enemy.reset();
     game.reset();

@@ -8,6 +8,7 @@
 #include "player/Laser.hpp"
 #include "player/LaserLight.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,6 +101,38 @@ TEST_F(Shots, ABeamLeftAloneAgesOut) {
     EXPECT_FALSE(laser->dead);
     Frame();
     EXPECT_TRUE(laser->dead);
+}
+
+// Fed one point a frame, a beam holds at most 51, newest first, each 20 px further per frame
+// of its age, in the storage it started with.
+TEST_F(Shots, ABeamFedEveryFrameHoldsItsLast51PointsInOrder) {
+    const auto laser = World().AddShared(new Laser(100.0f, 240.0f, 0.0f, 10));
+    const std::size_t storage = laser->points.capacity();
+    for (int frame = 1; frame <= 80; ++frame) {
+        Frame();
+        laser->AddPoint(100.0f, 240.0f, 0.0f);
+        ASSERT_EQ(laser->points.size(), static_cast<std::size_t>(std::min(frame, 50) + 1)) << "frame " << frame;
+        for (std::size_t k = 0; k < laser->points.size(); ++k) {
+            ASSERT_EQ(laser->points[k].age, static_cast<std::int32_t>(k)) << "frame " << frame;
+            ASSERT_EQ(laser->points[k].x, 100.0f + 20.0f * static_cast<float>(k)) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(laser->points.capacity(), storage);
+}
+
+// While its frames stand still (the time stop) a beam may be fed far more points than it ever
+// holds in flight: it keeps every one, in the order fed, and they fly on together.
+TEST_F(Shots, ABeamFedWhileItStandsStillKeepsEveryPoint) {
+    const auto laser = World().AddShared(new Laser(100.0f, 0.0f, 1.5707964f, 10));
+    for (int i = 1; i <= 120; ++i) laser->AddPoint(100.0f, static_cast<float>(i), 1.5707964f);
+    const float step = std::sin(1.5707964f) * 20.0f;
+    Frame();
+    ASSERT_EQ(laser->points.size(), 121u);
+    for (std::size_t k = 0; k < laser->points.size(); ++k) {
+        EXPECT_EQ(laser->points[k].y, static_cast<float>(120 - k) + step) << k;
+        EXPECT_EQ(laser->points[k].age, 1) << k;
+        EXPECT_EQ(laser->points[k].hits, (120 - k) % 2 == 1) << k;  // never the constructor's
+    }
 }
 
 TEST_F(Shots, AHomingLaserStrikesOnceWithin30PxAndFadesOut) {

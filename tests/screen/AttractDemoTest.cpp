@@ -101,9 +101,9 @@ TEST_F(AttractDemoTest, EveryDemoReplaysItsRecordingFrameForFrame) {
             if (frame % 100 == 0) digests.push_back(WorldDigest());
         };
     };
-    for (const demorec::DemoStage& demo : demorec::kDemoStages) {
+    for (const demorec::DemoPilot& demo : demorec::kPilots) {
         SCOPED_TRACE(demo.stage);
-        ASSERT_TRUE(app->screenFactory.IsRegistered(demorec::kFirstStageScreen + demo.stage));
+        ASSERT_TRUE(app->screenFactory.IsRegistered(StageScreenId(demo.stage)));
         std::vector<std::uint64_t> recorded;
         const std::vector<std::uint8_t> bytes = demorec::Record(*app, demo.stage, demo.pilot(), every100(recorded));
         EXPECT_EQ(demorec::Record(*app, demo.stage, demo.pilot()), bytes);

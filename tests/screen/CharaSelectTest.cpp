@@ -12,7 +12,7 @@
 #include "screen/MaidCursor.hpp"
 #include "screen/S_SelScreen.hpp"
 #include "stage/Stage0Screen.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
 #include "tests/screen/ScreenFixture.hpp"
 
 #include <algorithm>

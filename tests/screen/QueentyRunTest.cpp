@@ -8,7 +8,7 @@
 #include "player/PlayerQueenty.hpp"
 #include "player/SummonManager.hpp"
 #include "screen/CharaSelectScreen.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
 #include "tests/screen/ScreenFixture.hpp"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Stage 1's events: the boss's entry (10), the midboss (30) and the spawns she holds back, and
 // the scenery events 51 and 52.
 #include "stage/BossGauge.hpp"
-#include "stage/Doll.hpp"
-#include "stage/RMajyo.hpp"
-#include "stage/Tower.hpp"
+#include "stage/stage1/Doll.hpp"
+#include "stage/stage1/RMajyo.hpp"
+#include "stage/stage1/Tower.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 using namespace stage1test;
@@ -73,7 +73,7 @@ TEST_F(Stage1EventsTest, FiftyTwoSendsTheWitchAwayAndRaisesTheTowersWithOrWithou
         stage.OnEvent(51, 0);
         stage.OnEvent(52, 0);
         EXPECT_EQ(stage.phase, 52);
-        EXPECT_FLOAT_EQ(roadLine, 650.0f);
+        EXPECT_FLOAT_EQ(stage.scenery.roadLine, 650.0f);
         EXPECT_EQ(InWorld<Tower>().size(), 4u);
         if (withWitch) {
             RMajyo& witch = *InWorld<RMajyo>()[0];

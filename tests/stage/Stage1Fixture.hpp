@@ -4,7 +4,7 @@
 // stand-in heroine, the difficulty, and lookups of the world list.
 #include "core/Random.hpp"
 #include "player/PlayerBase.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
 #include "tests/support/StageFixture.hpp"
 
 #include <cstdint>
@@ -14,15 +14,7 @@
 
 namespace stage1test {
 
-// Shared random draws from one state of GameRandom to another (at most `limit`; -1 beyond).
-inline int DrawsBetween(std::uint32_t before, std::uint32_t after, int limit = 100000) {
-    std::uint32_t state = before;
-    for (int n = 0; n <= limit; ++n) {
-        if (state == after) return n;
-        state = state * 214013u + 2531011u;
-    }
-    return -1;
-}
+using stagetest::DrawsBetween;
 
 // A kind of the event maps that stands still, 32 px wide.
 inline constexpr int kStillKind = stagetest::kWidth32;

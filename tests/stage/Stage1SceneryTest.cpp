@@ -1,10 +1,10 @@
 // Stage 1's scenery: the road pieces and the bridge they open, the bridge spans, the tower stack
 // and its clock tower, the scroll phases of events 51 and 52, and the far layers.
 #include "enemy/EventMap.hpp"
-#include "stage/Bridge.hpp"
-#include "stage/ClockTower.hpp"
-#include "stage/Road.hpp"
-#include "stage/Tower.hpp"
+#include "stage/stage1/Bridge.hpp"
+#include "stage/stage1/ClockTower.hpp"
+#include "stage/stage1/Road.hpp"
+#include "stage/stage1/Tower.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ TEST_F(Stage1SceneryTest, TheConstructorLaysTwoRoadsAndRegistersThePicturesUnder
     EXPECT_EQ(roads[0]->index, 0);
     EXPECT_FLOAT_EQ(roads[1]->x, 641.0f);
     EXPECT_EQ(roads[1]->index, 1);
-    EXPECT_FLOAT_EQ(roadLine, 440.0f);
+    EXPECT_FLOAT_EQ(stage.scenery.roadLine, 440.0f);
     EXPECT_EQ(roads[0]->priority, 1500);
     EXPECT_EQ(roads[0]->updateLevel, 255);
 
@@ -162,14 +162,14 @@ TEST_F(Stage1SceneryTest, TheTwoRoadsRunEightPiecesAndOneBridge) {
 TEST_F(Stage1SceneryTest, BridgesRiseByATenthSinkByTwoTenthsDieAt650AndLeapfrog) {
     Stage1Screen& stage = BuildStage();
     stage.scrollSpeed = 0.0f;
-    roadLine = 283.0f;
+    stage.scenery.roadLine = 283.0f;
     auto span = app->world->AddShared(new Bridge(&stage, 100.0f, 440.0f));
     span->Update();
     EXPECT_FLOAT_EQ(span->y, 440.0f - 0.1f);
     for (int i = 0; i < 2000; ++i) span->Update();
     EXPECT_EQ(span->y, 283.0f);
 
-    roadLine = 650.0f;
+    stage.scenery.roadLine = 650.0f;
     span->Update();
     EXPECT_FLOAT_EQ(span->y, 283.2f);
     while (!span->dead && span->y < 700.0f) span->Update();
@@ -177,7 +177,7 @@ TEST_F(Stage1SceneryTest, BridgesRiseByATenthSinkByTwoTenthsDieAt650AndLeapfrog)
     EXPECT_EQ(span->y, 650.0f);
     EXPECT_EQ(InWorld<Bridge>().size(), 0u);  // no span after a sunk one
 
-    roadLine = 283.0f;
+    stage.scenery.roadLine = 283.0f;
     stage.scrollSpeed = -1.0f;
     auto last = app->world->AddShared(new Bridge(&stage, -556.5f, 283.0f));
     last->Update();
@@ -230,7 +230,7 @@ TEST_F(Stage1SceneryTest, FiftyOneRampsToExactlyMinusSixAndFiftyTwoTurnsToTheCli
     Stage1Screen& stage = BuildStage();
     stage.OnEvent(51, 0);
     EXPECT_EQ(stage.phase, 51);
-    EXPECT_FLOAT_EQ(roadLine, 283.0f);
+    EXPECT_FLOAT_EQ(stage.scenery.roadLine, 283.0f);
     for (int frame = 1; frame < 500; ++frame) stage.UpdateBackground();
     EXPECT_EQ(stage.phase, 51);
     stage.UpdateBackground();
@@ -251,16 +251,16 @@ TEST_F(Stage1SceneryTest, TheScrollStopsAtTowerX330AndTheClimbAtClockTowerY10) {
     stage.phase = 53;
     stage.scrollSpeed = -1.0f;
     stage.riseSpeed = 3.0f;
-    towerX = 330.5f;
-    clockTowerY = 9.5f;
+    stage.scenery.towerX = 330.5f;
+    stage.scenery.clockTowerY = 9.5f;
     stage.UpdateBackground();
     EXPECT_EQ(stage.scrollSpeed, -1.0f);
     EXPECT_EQ(stage.riseSpeed, 3.0f);
-    towerX = 330.0f;
+    stage.scenery.towerX = 330.0f;
     stage.UpdateBackground();
     EXPECT_EQ(stage.scrollSpeed, 0.0f);
     EXPECT_EQ(stage.riseSpeed, 3.0f);
-    clockTowerY = 10.0f;
+    stage.scenery.clockTowerY = 10.0f;
     stage.UpdateBackground();
     EXPECT_EQ(stage.riseSpeed, 0.0f);
     EXPECT_EQ(stage.phase, 53);
@@ -284,7 +284,7 @@ TEST_F(Stage1SceneryTest, TheCityAndHousesMoveOnlyWhileTheMapRuns) {
 TEST_F(Stage1SceneryTest, ASecondStageOneInTheSameRunClimbsOnTheSameFrames) {
     const int first = FramesOfTheClimb(BuildStage());
     ASSERT_GT(first, 3000);
-    EXPECT_GE(clockTowerY, 10.0f);
+    EXPECT_GE(static_cast<Stage1Screen&>(*app->screen).scenery.clockTowerY, 10.0f);
     const int second = FramesOfTheClimb(BuildStage());
     EXPECT_EQ(second, first);
 }

@@ -35,7 +35,7 @@ protected:
 TEST_F(StageClearTest, TheBossEntersOnceWithItsGauge) {
     StageScreen& stage = WithBoss();
     TestBoss* parked = static_cast<TestBoss*>(stage.parkedBoss.get());
-    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss();
+    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss(false, nullptr);
     EXPECT_EQ(boss.get(), parked);
     EXPECT_EQ(stage.parkedBoss, nullptr);
     EXPECT_TRUE(app->world->enemies.Contains(parked));
@@ -43,7 +43,7 @@ TEST_F(StageClearTest, TheBossEntersOnceWithItsGauge) {
     EXPECT_EQ(FindInWorld<BossGauge>()->boss.lock(), boss);
     // A second boss event finds nothing parked and adds nothing.
     const std::size_t objects = app->world->objects.size();
-    EXPECT_EQ(stage.EnterParkedBoss(), nullptr);
+    EXPECT_EQ(stage.EnterParkedBoss(false, nullptr), nullptr);
     EXPECT_EQ(app->world->objects.size(), objects);
 }
 
@@ -61,7 +61,7 @@ TEST_F(StageClearTest, ABossThatNeverEnteredGoesWithTheStage) {
 
 TEST_F(StageClearTest, TheSequenceRunsItsStepsForTheirFramesAndLeavesForTheNextStage) {
     StageScreen& stage = WithBoss();
-    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss();
+    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss(false, nullptr);
     music->calls.clear();
     boss->Damage(1000);
     EXPECT_TRUE(currentPlayer->missDisabled);

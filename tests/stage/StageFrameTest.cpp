@@ -192,10 +192,10 @@ TEST_F(StageFrameTest, TheStageOwnsTheCurrentHeroineAndClearsThePointerWhenItGoe
     Open<StageScreen>(1);
     ASSERT_NE(currentPlayer, nullptr);
     EXPECT_EQ(FindInWorld<PlayerBase>(), currentPlayer);
-    EXPECT_EQ(CurrentStageScreen(), app->screen.get());
+    EXPECT_EQ(CurrentStage(), dynamic_cast<StageLink*>(app->screen.get()));
     app->screen.reset();
     EXPECT_EQ(currentPlayer, nullptr);
-    EXPECT_EQ(CurrentStageScreen(), nullptr);
+    EXPECT_EQ(CurrentStage(), nullptr);
     EXPECT_EQ(app->graphics->FindImage("Coin"), nullptr);
     EXPECT_EQ(app->graphics->FindImage("BossGauge"), nullptr);
 }

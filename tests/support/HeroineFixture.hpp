@@ -30,6 +30,8 @@ class LinkScreen : public ScreenBase, public StageLink {
 public:
     int Update() override { return 0; }
     void StartContinue() override { continues += 1; }
+    void OnBossDefeated() override {}
+    void StartClear() override {}
     int continues = 0;
 };
 

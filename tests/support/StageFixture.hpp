@@ -9,6 +9,7 @@
 #include "object/WorldDigest.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/system/Clock.hpp"
+#include "stage/BossDeath.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
@@ -17,12 +18,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace stagetest {
+
+// Shared random draws from one state of GameRandom to another (at most `limit`; -1 beyond).
+inline int DrawsBetween(std::uint32_t before, std::uint32_t after, int limit = 100000) {
+    std::uint32_t state = before;
+    for (int n = 0; n <= limit; ++n) {
+        if (state == after) return n;
+        state = state * 214013u + 2531011u;
+    }
+    return -1;
+}
 
 // The music stream of the tests: plays nothing, writes down every call.
 class RecordingMusic : public IOggStream {
@@ -74,14 +86,15 @@ public:
         height = 100;
     }
     void Act() override {}
-    void Die() override {
-        if (dying) return;
-        EnemyBase::Die();
-        if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    }
     void DeathSequence() override {
-        if (StageScreen* stage = CurrentStageScreen()) stage->clearState = 1;
+        StartStageClear();
         Kill();
+    }
+
+protected:
+    void Die() override {
+        EnemyBase::Die();
+        if (StageLink* stage = CurrentStage()) stage->OnBossDefeated();
     }
 };
 

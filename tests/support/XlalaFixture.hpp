@@ -48,7 +48,7 @@ protected:
     float CentreY() const { return xlala->y + static_cast<float>(xlala->centerOffsetY); }
 
     Saver& Sword() { return *xlala->sword; }
-    bool SwordOut() const { return xlala->activeSword != nullptr; }
+    bool SwordOut() const { return xlala->swordOut; }
 
     boost::shared_ptr<PlayerXlala> xlala;
 };
