@@ -135,13 +135,16 @@ void PlayerBase::EntryStep() {
     }
 }
 
-std::size_t PlayerBase::ShotCount() const { return shots ? shots->objects.size() : 0; }
+std::size_t PlayerBase::ShotCount() const {
+    const boost::shared_ptr<MyShotManager> list = shots.lock();
+    return list ? list->objects.size() : 0;
+}
 
 void PlayerBase::Start() {
     missDisabled = false;
     if (theGame && theGame->input) theGame->input->ResetRecord();
     Enter();
-    if (theGame && theGame->world) shots = theGame->world->AddShared(new MyShotManager).get();
+    if (theGame && theGame->world) shots = theGame->world->AddShared(new MyShotManager);
 }
 
 void PlayerBase::Enter() {
@@ -344,26 +347,28 @@ void PlayerBase::FlyOffRight() { vx = std::min((1280.0f - x) * 0.99959993f, 700.
 void PlayerBase::ResetVelocityX() { vx = 0.0f; }
 
 void PlayerBase::FireMainShot() {
-    if (shots == nullptr) return;
+    const boost::shared_ptr<MyShotManager> list = shots.lock();
+    if (!list) return;
     const std::int32_t level = RunStatus() ? RunStatus()->shotLevel : 1;
     if (level == 1) {
-        FirePattern<Blast>(*shots, x, y, kMainLevel1);
+        FirePattern<Blast>(*list, x, y, kMainLevel1);
     } else if (level == 2) {
-        FirePattern<Blast>(*shots, x, y, kMainLevel2);
+        FirePattern<Blast>(*list, x, y, kMainLevel2);
     } else {
-        FirePattern<Blast>(*shots, x, y, kMainLevel3);
+        FirePattern<Blast>(*list, x, y, kMainLevel3);
     }
 }
 
 void PlayerBase::FireRapidShot() {
-    if (shots == nullptr) return;
+    const boost::shared_ptr<MyShotManager> list = shots.lock();
+    if (!list) return;
     const std::int32_t level = RunStatus() ? RunStatus()->shotLevel : 1;
     if (level == 1) {
-        FirePattern<RapidShot>(*shots, x, y, kRapidLevel1);
+        FirePattern<RapidShot>(*list, x, y, kRapidLevel1);
     } else if (level == 2) {
-        FirePattern<RapidShot>(*shots, x, y, kRapidLevel2);
+        FirePattern<RapidShot>(*list, x, y, kRapidLevel2);
     } else {
-        FirePattern<RapidShot>(*shots, x, y, kRapidLevel3);
+        FirePattern<RapidShot>(*list, x, y, kRapidLevel3);
     }
 }
 

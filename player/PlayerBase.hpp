@@ -77,7 +77,9 @@ public:
     bool missDisabled = false;          // from the boss's defeat on
     float fallAngle = 0.0f;
     std::int32_t subAction = 0;         // 1 while her Sub action runs
-    MyShotManager* shots = nullptr;     // her shot list, owned by the world list
+    // Her shot list, owned by the world list: held weakly, since clearing the world may release
+    // it before her.
+    boost::weak_ptr<MyShotManager> shots;
     Image normalFrames[3];
     Image upFrames[3];
     Image downFrames[3];

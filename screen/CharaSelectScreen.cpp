@@ -33,6 +33,8 @@ void LoadPortrait(Image& image, const char* file) {
 
 } // namespace
 
+static_assert(CharaSelectScreen::kHeroines == kHeroineCount, "one preview per heroine");
+
 CharaSelectScreen::CharaSelectScreen() {
     IOggStream* music = theGame ? theGame->music.get() : nullptr;
     if (music) music->OpenWithLoop("bgm/selecta.ogg", "bgm/selectb.ogg");
@@ -44,9 +46,9 @@ CharaSelectScreen::CharaSelectScreen() {
     levelHeadline.Load("gfx/select/GameLevel.tga", false);
     levelHeadline.SetRect(0, 0, 355, 54);
     ring.Load("gfx/select/ring.tga", false);
-    LoadPortrait(nivoraPortrait, "gfx/select/nivora.tga");
-    LoadPortrait(xlalaPortrait, "gfx/select/xlala.tga");
-    LoadPortrait(queentyPortrait, "gfx/select/y.tga");
+    LoadPortrait(nivoraPortrait, HeroineAt(0).portrait);
+    LoadPortrait(xlalaPortrait, HeroineAt(1).portrait);
+    LoadPortrait(queentyPortrait, HeroineAt(2).portrait);
     for (Image* image : {&nivoraPortrait, &queentyPortrait, &xlalaPortrait}) {
         CharaPortrait entry;
         entry.portrait = image;
@@ -120,9 +122,8 @@ void CharaSelectScreen::SetUpChoice() {
     Sprite* ringSprite = new Sprite(460.0f, 240.0f, &ring, &ringRect, 0.25f, 1.0f, 0.0f, 2);
     ringSprite->priority = 900;
     world.Add(ringSprite);
-    world.Add(new StringCell(120, 150, "Nivora", 1.0f));
-    world.Add(new StringCell(120, 175, "Xlala", 1.0f));
-    world.Add(new StringCell(120, 200, "Queenty", 1.0f));
+    for (std::int32_t heroine = 0; heroine < kHeroines; ++heroine)
+        world.Add(new StringCell(120, 150 + kLineHeight * heroine, HeroineAt(heroine).name, 1.0f));
     if (heroines[index]) {
         world.AddExisting(heroines[index]);
         PlacePreview();

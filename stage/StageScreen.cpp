@@ -64,17 +64,11 @@ StageScreen::StageScreen(int stage) : stage(stage) {
     NivoraObjectManager& world = *theGame->world;
     world.Add(new BackGround(this));
 
-    // A choice without a heroine of its own (yet) flies the first one.
-    static const char* const kStockIcons[] = {"gfx/nivora/stock.tga", "gfx/xlala/stock.tga", "gfx/queenty/stock.tga"};
-    std::int32_t chosen = theGame->status->heroine;
-    PlayerBase* heroine = CreateHeroine(chosen);
-    if (!heroine) {
-        chosen = 0;
-        heroine = CreateHeroine(chosen);
-    }
+    const HeroineEntry& chosen = HeroineAt(theGame->status->heroine);
+    PlayerBase* heroine = chosen.create();
     world.Add(heroine);
     currentPlayer = heroine;
-    stockIcon.Load(kStockIcons[chosen], false);
+    stockIcon.Load(chosen.stockIcon, false);
     stockIcon.SetRect(0, 0, 16, 16);
     stockIcon.SetCenter(0, 0);
     heroine->Start();

@@ -19,7 +19,7 @@ protected:
     template <class T>
     int InShots() const {
         int n = 0;
-        for (const auto& shot : nivora->shots->objects) n += dynamic_cast<const T*>(shot.get()) != nullptr;
+        for (const auto& shot : nivora->shots.lock()->objects) n += dynamic_cast<const T*>(shot.get()) != nullptr;
         return n;
     }
 };
@@ -41,7 +41,7 @@ TEST_P(HeroineVolley, FiresEveryThirdFrameUpToTheCapUntilShotsPassX700) {
     for (int frame = 1; frame <= 120; ++frame) {
         const std::uint32_t plays = Plays(&CommonResources::shotSe);
         Frame();
-        const std::size_t now = nivora->shots->objects.size();
+        const std::size_t now = nivora->shots.lock()->objects.size();
         if (Plays(&CommonResources::shotSe) != plays) {
             volleyFrames.push_back(frame);
             EXPECT_EQ(static_cast<int>(now - before), GetParam().perVolley) << "frame " << frame;
@@ -55,7 +55,7 @@ TEST_P(HeroineVolley, FiresEveryThirdFrameUpToTheCapUntilShotsPassX700) {
     for (int i = 0; i < capped; ++i) EXPECT_EQ(volleyFrames[static_cast<std::size_t>(i)], 3 * (i + 1));
     // Held at the cap until the first volley passes x 700: 13 px a frame from x 183.
     EXPECT_GT(volleyFrames[static_cast<std::size_t>(capped)], 40);
-    EXPECT_EQ(InShots<Blast>(), static_cast<int>(nivora->shots->objects.size()));
+    EXPECT_EQ(InShots<Blast>(), static_cast<int>(nivora->shots.lock()->objects.size()));
     EXPECT_EQ(Status().shotLevel, GetParam().level);
 }
 
@@ -66,8 +66,8 @@ TEST_F(HeroineFire, AVolleyLeavesFromHerPlaceByTheLevelsTable) {
     Status().shotLevel = 3;
     Feed(Shot, 3);
     Frames(3);
-    ASSERT_EQ(nivora->shots->objects.size(), 6u);
-    const auto* second = dynamic_cast<const Blast*>(std::next(nivora->shots->objects.begin())->get());
+    ASSERT_EQ(nivora->shots.lock()->objects.size(), 6u);
+    const auto* second = dynamic_cast<const Blast*>(std::next(nivora->shots.lock()->objects.begin())->get());
     ASSERT_NE(second, nullptr);
     // (70, 72) from her, one step of (13, 2) flown already.
     EXPECT_EQ(second->x, 100.0f + 70.0f + 13.0f);
@@ -92,7 +92,7 @@ TEST_F(HeroineFire, RapidModeIsSlowAndPaysManaWhileTheOptionFiresWhatever) {
     EXPECT_EQ(InShots<RapidShot>(), 7 * 4);  // a rapid volley every second frame
     EXPECT_NEAR(Mana(), 50.0f - 14 * (0.15f - 0.035f), 1e-3f);
 
-    const int inShots = static_cast<int>(nivora->shots->objects.size());
+    const int inShots = static_cast<int>(nivora->shots.lock()->objects.size());
     const std::uint32_t plays = Plays(&CommonResources::shotSe);
     Feed(Shot | Sub, 21);
     std::vector<int> optionShots;
@@ -103,7 +103,7 @@ TEST_F(HeroineFire, RapidModeIsSlowAndPaysManaWhileTheOptionFiresWhatever) {
         if (CountListed<RapidShot>() > before) optionShots.push_back(frame);
     }
     EXPECT_EQ(Plays(&CommonResources::shotSe), plays);
-    EXPECT_LE(static_cast<int>(nivora->shots->objects.size()), inShots);
+    EXPECT_LE(static_cast<int>(nivora->shots.lock()->objects.size()), inShots);
     ASSERT_EQ(optionShots.size(), 3u);
     EXPECT_EQ(optionShots[1] - optionShots[0], 7);
     EXPECT_EQ(optionShots[2] - optionShots[1], 7);
@@ -159,6 +159,17 @@ TEST_F(HeroineFire, BomHeldReleasesABombAndTheNextExactly180FramesLater) {
     EXPECT_EQ(releases, (std::vector<int>{1, 181, 361}));
     EXPECT_EQ(Status().bombs, 0);
     EXPECT_EQ(nivora->invincibleFrames, 180 - 40);
+}
+
+TEST_F(HeroineFire, AVolleyAfterHerShotListHasGoneFiresNothing) {
+    const boost::weak_ptr<MyShotManager> list = nivora->shots;
+    nivora->shotTimer = 10;
+    World().Clear();  // her list goes before her, as a world cleared front to back may do
+    EXPECT_TRUE(list.expired());
+    Feed(Shot, 1);
+    nivora->Control();
+    EXPECT_TRUE(nivora->shots.expired());
+    EXPECT_EQ(nivora->shotTimer, 0);  // the volley's turn came and went with no list to fill
 }
 
 }  // namespace

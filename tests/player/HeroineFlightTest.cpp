@@ -138,7 +138,7 @@ TEST_F(HeroineFlight, RestsUntilStartedAndFreezesWhileTheContinuePromptIsUp) {
     PlayerNivora preview;
     EXPECT_FALSE(preview.entering);
     EXPECT_FALSE(preview.falling);
-    EXPECT_EQ(preview.shots, nullptr);
+    EXPECT_TRUE(preview.shots.expired());
     EXPECT_EQ(preview.moveSpeed, 0.0f);
     EXPECT_EQ(preview.hitRect.left, 42);
     EXPECT_EQ(preview.hitRect.bottom, 46);

@@ -124,13 +124,13 @@ TEST_F(LockOn, SubWithShotFromTheStartIsRapidAndShotLaterGrowsTheSight) {
     EXPECT_EQ(nivora->subAction, 1);
     EXPECT_EQ(nivora->sightScale, 1.4f);
     EXPECT_EQ(Mana(), mana - 0.15f + 0.035f);
-    EXPECT_EQ(nivora->shots->objects.size(), 0u);  // the sight grows instead of firing
+    EXPECT_EQ(nivora->shots.lock()->objects.size(), 0u);  // the sight grows instead of firing
     // Released with Shot still held: the lasers go and the main fire goes on in the same frame.
     Feed(Shot, 1);
     Frame();
     EXPECT_EQ(nivora->subAction, 0);
     EXPECT_EQ(nivora->shotMode, 0);
-    EXPECT_EQ(nivora->shots->objects.size(), 4u);
+    EXPECT_EQ(nivora->shots.lock()->objects.size(), 4u);
 }
 
 TEST_F(LockOn, TheSightTurnsWhereItIsDrawn) {

@@ -82,8 +82,8 @@ TEST_F(XlalaVolleys, MainEveryFourthFrameUnderTwentyShotsRapidUnderTwentyFive) {
 
     // A full shot list holds the volley back: 20 for the main volley, 25 for the rapid one.
     auto fill = [this](std::size_t count) {
-        xlala->shots->Clear();
-        for (std::size_t i = 0; i < count; ++i) xlala->shots->Add(new ObjectBase);
+        xlala->shots.lock()->Clear();
+        for (std::size_t i = 0; i < count; ++i) xlala->shots.lock()->Add(new ObjectBase);
         xlala->shotTimer = 10;
     };
     const struct {

@@ -6,6 +6,8 @@
 #include "object/Sprite.hpp"
 #include "object/StringCell.hpp"
 #include "player/PlayerBase.hpp"
+#include "player/PlayerQueenty.hpp"
+#include "player/SummonManager.hpp"
 #include "screen/CharaSelectScreen.hpp"
 #include "screen/MaidCursor.hpp"
 #include "screen/S_SelScreen.hpp"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,12 @@ protected:
         Frames(1, key);
     }
     int HeroinesInWorld() const { return CountListed<PlayerBase>(); }
+    // Before the choice the world holds nothing but the third heroine's card ring, which her
+    // preview put there when it was built.
+    void OnlyHerCardRing() {
+        ASSERT_EQ(app->world->objects.size(), 1u);
+        EXPECT_NE(dynamic_cast<const SummonManager*>(app->world->objects.front().get()), nullptr);
+    }
     // The world list holds the preview of the chosen heroine, or none while she has not joined.
     void ExpectPreviewOfChosen() {
         const CharaSelectScreen& screen = Screen();
@@ -101,7 +110,7 @@ TEST_F(CharaSelectTest, TheDifficultyMenuStoresTheLevelNormalPreselected) {
         ChooseLevel(c.moves, c.key);
         EXPECT_EQ(app->settings->GameLevel, c.level);
         EXPECT_FALSE(screen.difficultyOpen);
-        EXPECT_EQ(app->world->objects.size(), 0u);
+        OnlyHerCardRing();
     }
 }
 
@@ -117,19 +126,20 @@ TEST_F(CharaSelectTest, FifteenFramesOfPauseAndTwentyOneOfGlideThenTheChoiceIsSe
     Frames(20);
     EXPECT_EQ(screen.phase, CharaSelectScreen::Glide);
     EXPECT_GT(screen.headlineScale, 0.5f);
-    EXPECT_EQ(app->world->objects.size(), 0u);
+    OnlyHerCardRing();
     Frames(1);
     EXPECT_EQ(screen.phase, CharaSelectScreen::Choice);
     EXPECT_EQ(screen.headlineX, 200.0f);
     EXPECT_EQ(screen.headlineY, 100.0f);
     EXPECT_EQ(screen.headlineScale, 0.5f);
 
-    ASSERT_EQ(app->world->objects.size(), 6u);
+    ASSERT_EQ(app->world->objects.size(), 7u);
+    EXPECT_EQ(CountListed<SummonManager>(), 1);
     EXPECT_EQ(CountListed<Sprite>(), 1);
     EXPECT_EQ(CountListed<StringCell>(), 3);
     EXPECT_EQ(HeroinesInWorld(), 1);
     EXPECT_EQ(CountListed<MaidCursor>(), 1);
-    const auto& ring = dynamic_cast<const Sprite&>(*app->world->objects.front());
+    const auto& ring = dynamic_cast<const Sprite&>(**std::next(app->world->objects.begin()));
     EXPECT_EQ(ring.priority, 900);
     EXPECT_EQ(ring.blend, 2);
     EXPECT_EQ(ring.alpha, 0.25f);
@@ -257,16 +267,17 @@ TEST_F(CharaSelectTest, AConfirmStartsTheChosenStageWithANewGame) {
     }
 }
 
-TEST_F(CharaSelectTest, AConfirmOnAHeroineWithoutAPreviewIsNotTaken) {
+TEST_F(CharaSelectTest, AConfirmOnQueentyStartsHerGame) {
     CharaSelectScreen& screen = Open();
-    if (screen.heroines[2]) GTEST_SKIP() << "every heroine has joined";
     ToChoice();
     Change(platform::key::Left);
     ASSERT_EQ(screen.index, 2);
-    EXPECT_EQ(HeroinesInWorld(), 0);  // the previous preview left all the same
-    EXPECT_EQ(ConfirmFrame(0), 0);
+    ExpectPreviewOfChosen();
+    EXPECT_NE(dynamic_cast<const PlayerQueenty*>(screen.heroines[2].get()), nullptr);
     Frames(25);
     EXPECT_NEAR(screen.portraits[1].y, 250.0f, 1e-3f);  // her portrait turned to the front
+    EXPECT_EQ(ConfirmFrame(0), app->settings->nextStage + 5);
+    EXPECT_EQ(app->status->heroine, 2);
 }
 
 TEST_F(CharaSelectTest, PortraitsAreDrawnBackToFrontFromTheirFirstPlaces) {
