@@ -3,6 +3,7 @@
 // with a boss adds its row.
 #include "stage/BossGauge.hpp"
 #include "stage/StageEvents.hpp"
+#include "stage/stage2/Stage2Screen.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 #include <functional>
@@ -36,6 +37,8 @@ TEST_F(BossEntryTest, TheParkedBossEntersOnceWithItsGaugeAndItsStagesMusic) {
     const EntryCase cases[] = {
         {"stage 1 at its boss event", [this]() -> StageScreen& { return BuildStage(); },
          [](StageScreen& s) { s.OnEvent(stage_event::kBoss, 4); }, 1, {"Open bgm/boss1.ogg loop", "Play"}},
+        {"stage 2 at its boss event", [this]() -> StageScreen& { return Open<Stage2Screen>(); },
+         [](StageScreen& s) { s.OnEvent(stage_event::kBoss, 0); }, 0, {"Open bgm/boss1.ogg loop", "Play"}},
         {"a stage whose boss neither starts nor brings music", bare,
          [](StageScreen& s) { s.EnterParkedBoss(false, nullptr); }, 0, {}},
         {"a stage whose boss starts and brings its track", bare,
