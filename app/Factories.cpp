@@ -26,6 +26,7 @@
 #include "screen/TitleScreen.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/stage1/Stage1Screen.hpp"
+#include "stage/stage2/Stage2Screen.hpp"
 #include "stage/stage3/Stage3Screen.hpp"
 #include "stage/stage4/Stage4Screen.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
@@ -37,6 +38,7 @@ void RegisterScreens(ScreenFactory& factory) {
     factory.Register(kCharaSelectScreen, &CreateScreen<CharaSelectScreen>);
     factory.Register(StageScreenId(0), &CreateScreen<Stage0Screen>);
     factory.Register(StageScreenId(1), &CreateScreen<Stage1Screen>);
+    factory.Register(StageScreenId(2), &CreateScreen<Stage2Screen>);
     factory.Register(StageScreenId(3), &CreateScreen<Stage3Screen>);
     factory.Register(StageScreenId(4), &CreateScreen<Stage4Screen>);
     factory.Register(StageScreenId(5), &CreateScreen<Stage5Screen>);

@@ -250,9 +250,8 @@ TEST_F(FishSwarm, EveryShotListGoesWithItsSummon) {
     EXPECT_EQ(ShotLists(), baseline + 1 + 4 + 1);  // the swarm, its fish, the fish pushed out
     Summon(2);
     Hold(Shot, 80);
-    EXPECT_TRUE(Cards().currentSummon.expired());
     EXPECT_TRUE(Listed<FishFlyMng>().empty());
-    EXPECT_EQ(ShotLists(), baseline);
+    EXPECT_EQ(ShotLists(), baseline + 1);  // the insect's, in their place
     EXPECT_TRUE(Listed<Blast>().empty());
 }
 

@@ -2,6 +2,9 @@
 // and calls, the particles of the charge and the ring of cards it shows.
 #include "tests/support/QueentyFixture.hpp"
 
+#include "player/AncientFish.hpp"
+#include "player/Golem.hpp"
+#include "player/Insect.hpp"
 #include "player/myEnergyBoll.hpp"
 
 #include <algorithm>
@@ -18,12 +21,20 @@ std::uint32_t Advanced(std::uint32_t state, int draws) {
     return state;
 }
 
+// The class name of a creature, as the card table calls it.
+std::string NameOf(const SummonBase& summon) {
+    if (dynamic_cast<const Insect*>(&summon)) return "Insect";
+    if (dynamic_cast<const AncientFish*>(&summon)) return "AncientFish";
+    if (dynamic_cast<const Golem*>(&summon)) return "Golem";
+    return "another";
+}
+
 using SummonCards = PlayingQueentyFixture;
 
 TEST_F(SummonCards, AChargeSelectsByItsLengthAndItsReleasePaysAndCalls) {
     const struct {
         const char* name;
-        const char* swarmBefore;  // fish released before the charge, as cards
+        const char* before;       // cards released before the charge
         std::int32_t previousCard;
         int charge;               // frames of Sub alone
         int formation;            // frames of Sub and Shot inside the charge, after its first half
@@ -31,26 +42,32 @@ TEST_F(SummonCards, AChargeSelectsByItsLengthAndItsReleasePaysAndCalls) {
         std::int32_t card;        // released
         float cost;               // paid with no test, down to 0
         const char* kinds;        // of the current swarm after the release, oldest first
+        const char* creature;     // the current summon otherwise
     } cases[] = {
-        {"the first charge, short", "", 0, 14, 0, 50.0f, 0, 10.0f, "S"},
-        {"short, on the card of last time", "", 1, 14, 0, 50.0f, 1, 10.0f, "L"},
-        {"15 frames", "", 0, 15, 0, 50.0f, 1, 10.0f, "L"},
-        {"75 frames", "", 0, 75, 0, 50.0f, 2, 0.0f, ""},
-        {"135 frames", "", 0, 135, 0, 50.0f, 3, 0.0f, ""},
-        {"195 frames", "", 0, 195, 0, 50.0f, 4, 0.0f, ""},
-        {"255 frames wrap round", "", 0, 255, 0, 50.0f, 0, 10.0f, "S"},
-        {"held formation does not count", "", 0, 14, 40, 50.0f, 0, 10.0f, "S"},
-        {"card 0 on a laser swarm mixes", "1", 0, 5, 0, 50.0f, 0, 10.0f, "LS"},
-        {"card 1 on a shot swarm", "00", 1, 5, 0, 50.0f, 1, 10.0f, "SSL"},
-        {"a fifth fish pushes the oldest out", "1000", 1, 5, 0, 50.0f, 1, 10.0f, "SSSL"},
-        {"too little mana is paid down to 0", "", 0, 5, 0, 4.0f, 0, 10.0f, "S"},
-        {"a creature card sends the swarm away", "01", 2, 5, 0, 50.0f, 2, 0.0f, ""},
+        {"the first charge, short", "", 0, 14, 0, 50.0f, 0, 10.0f, "S", ""},
+        {"short, on the card of last time", "", 1, 14, 0, 50.0f, 1, 10.0f, "L", ""},
+        {"15 frames", "", 0, 15, 0, 50.0f, 1, 10.0f, "L", ""},
+        {"75 frames", "", 0, 75, 0, 50.0f, 2, 20.0f, "", "Insect"},
+        {"135 frames", "", 0, 135, 0, 50.0f, 3, 30.0f, "", "AncientFish"},
+        {"195 frames", "", 0, 195, 0, 50.0f, 4, 20.0f, "", "Golem"},
+        {"255 frames wrap round", "", 0, 255, 0, 50.0f, 0, 10.0f, "S", ""},
+        {"held formation does not count", "", 0, 14, 40, 50.0f, 0, 10.0f, "S", ""},
+        {"card 0 on a laser swarm mixes", "1", 0, 5, 0, 50.0f, 0, 10.0f, "LS", ""},
+        {"card 1 on a shot swarm", "00", 1, 5, 0, 50.0f, 1, 10.0f, "SSL", ""},
+        {"a fifth fish pushes the oldest out", "1000", 1, 5, 0, 50.0f, 1, 10.0f, "SSSL", ""},
+        {"too little mana is paid down to 0", "", 0, 5, 0, 4.0f, 0, 10.0f, "S", ""},
+        {"a creature card sends the swarm away", "01", 2, 5, 0, 50.0f, 2, 20.0f, "", "Insect"},
+        {"5 mana on card 3 leaves 0", "", 3, 5, 0, 5.0f, 3, 30.0f, "", "AncientFish"},
+        {"a second golem replaces the first", "4", 4, 5, 0, 50.0f, 4, 20.0f, "", "Golem"},
+        {"a serpent replaces an insect", "2", 3, 5, 0, 50.0f, 3, 30.0f, "", "AncientFish"},
+        {"a second serpent replaces the first", "3", 3, 5, 0, 50.0f, 3, 30.0f, "", "AncientFish"},
+        {"a fish card sends a creature away", "3", 1, 5, 0, 50.0f, 1, 10.0f, "L", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Cards().currentSummon.reset();
-        for (const char card : std::string(c.swarmBefore)) Summon(card - '0');
-        const boost::shared_ptr<FishFlyMng> before = Swarm();
+        for (const char card : std::string(c.before)) Summon(card - '0');
+        const boost::shared_ptr<SummonBase> before = Cards().currentSummon.lock();
         Cards().selectedCard = c.previousCard;
         Status().mana.Set(c.mana);
 
@@ -71,15 +88,21 @@ TEST_F(SummonCards, AChargeSelectsByItsLengthAndItsReleasePaysAndCalls) {
 
         const std::string kinds = c.kinds;
         EXPECT_EQ(FishKinds(), kinds);
+        const boost::shared_ptr<SummonBase> current = Cards().currentSummon.lock();
+        ASSERT_TRUE(current);
+        if (!kinds.empty()) {
+            EXPECT_NE(dynamic_cast<const FishFlyMng*>(current.get()), nullptr);
+        } else {
+            EXPECT_EQ(NameOf(*current), c.creature);
+        }
         if (before) {
-            EXPECT_EQ(Swarm() == before, !kinds.empty());  // the fish join it, or it leaves
-            EXPECT_EQ(before->leaving, kinds.empty());
+            // Fish join a swarm; anything else sends the current summon away, its own kind too.
+            const bool joined = before == current;
+            EXPECT_EQ(joined, kinds.size() > 1);
+            EXPECT_EQ(before->leaving, !joined);
         }
-        if (kinds.empty()) {
-            EXPECT_TRUE(Cards().currentSummon.expired());  // cards 2 to 4 call nothing yet
-        }
-        if (before) before->Leave();
-        Frames(90);  // every leaving summon goes
+        current->Leave();
+        Frames(130);  // every leaving summon goes, the serpent's 101 frames of fade and swim too
     }
 }
 

@@ -3,6 +3,7 @@
 // with a boss adds its row.
 #include "stage/BossGauge.hpp"
 #include "stage/StageEvents.hpp"
+#include "stage/stage2/Stage2Screen.hpp"
 #include "stage/stage5/Stage5Screen.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
@@ -37,6 +38,8 @@ TEST_F(BossEntryTest, TheParkedBossEntersOnceWithItsGaugeAndItsStagesMusic) {
     const EntryCase cases[] = {
         {"stage 1 at its boss event", [this]() -> StageScreen& { return BuildStage(); },
          [](StageScreen& s) { s.OnEvent(stage_event::kBoss, 4); }, 1, {"Open bgm/boss1.ogg loop", "Play"}},
+        {"stage 2 at its boss event", [this]() -> StageScreen& { return Open<Stage2Screen>(); },
+         [](StageScreen& s) { s.OnEvent(stage_event::kBoss, 0); }, 0, {"Open bgm/boss1.ogg loop", "Play"}},
         {"stage 5 at Yayoi's fall", [this]() -> StageScreen& { return OpenScreen<Stage5Screen>(); },
          [](StageScreen& s) { static_cast<Stage5Screen&>(s).StartLastBoss(); }, 0,
          {"OpenWithLoop bgm/lastbossa.ogg bgm/lastbossb.ogg", "Play"}},

@@ -153,13 +153,17 @@ TEST(EventMapLint, AcceptsAGoodMapAndNamesEveryFault) {
 }
 
 TEST(EventMapLint, KeepsStageTwoShortAndRejectsTheStageOneEvents) {
-    EventGrid g(330);
+    EventGrid g(320);
     g.Set(4, 300, 10);
     g.Set(4, 100, 30);
     auto problems = LintEventMap(g, RulesForStage(2));
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("more than 320"), std::string::npos);
+    EXPECT_NE(problems[0].find("more than 319"), std::string::npos);
     EXPECT_NE(problems[1].find("unknown code 30"), std::string::npos);
+
+    EventGrid longest(319);
+    longest.Set(4, 300, 10);
+    EXPECT_TRUE(LintEventMap(longest, RulesForStage(2)).empty());
 }
 
 TEST(TileMapLint, NeedsTheDrawnWindowAndTilesOnTheSheetGrid) {

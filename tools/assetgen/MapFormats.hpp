@@ -10,6 +10,7 @@
 // int32, then per cell (row 0 first) int16 sheetX, int16 sheetY, int16 unused; sheetX -1 is empty.
 #include "enemy/EnemyKinds.hpp"
 #include "stage/stage1/Stage1Events.hpp"
+#include "stage/stage2/Stage2Events.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -127,7 +128,7 @@ inline StageRules RulesForStage(int stage) {
             using namespace stage1_event;
             return {1, {stage_event::kBoss, kMidboss, kSpeedUp, kClimb}, {kSpeedUp, kMidboss, kClimb, stage_event::kBoss}, 0};
         }
-        case 2: return {2, {10, 51}, {10}, 320};
+        case 2: return {2, {stage_event::kBoss, stage2_event::kIgnored}, {stage_event::kBoss}, 319};
         case 3: return {3, {10}, {10}, 0};
         case 4: return {4, {10}, {10}, 0};
         case 5: return {5, {10}, {10}, 0};

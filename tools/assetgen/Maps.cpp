@@ -3,6 +3,7 @@
 #include "enemy/EnemyKinds.hpp"
 #include "stage/StageEvents.hpp"
 #include "stage/stage1/Stage1Events.hpp"
+#include "stage/stage2/Stage2Events.hpp"
 #include "tools/assetgen/Canvas.hpp"
 #include "tools/assetgen/MapFormats.hpp"
 #include "tools/assetgen/WaveScript.hpp"
@@ -82,6 +83,50 @@ EventGrid Stage1Waves() {
         {468, kind::kPiyoko, {4, 10}},
         // The clock tower: the Doll.
         {486, stage_event::kBoss, {0}},
+    });
+}
+
+// Stage 2: over the meadow to Drako. A column passes every 19.2 frames, so the attract demo's
+// 2,700 frames see the first 140 columns: those are the busy ones. The waves thin out after
+// them, and the boss (10) comes ten columns before the end: the map dies about 190 frames later
+// and the meadow stops for the fight. The map keeps below 320 columns, or the mountains' right
+// edge would stop short of the field's.
+EventGrid Stage2Waves() {
+    namespace kind = enemy_kind;
+    namespace event = stage2_event;
+    return GridFromWaves(300, {
+        // Into the meadow.
+        {6, kind::kRabit1, {5}}, {8, kind::kRabit1, {7}}, {10, kind::kRabit1, {9}},
+        {16, kind::kPiyoko, {3, 11}},
+        {22, kind::kRabit2, {4}}, {24, kind::kRabit2, {6}}, {26, kind::kRabit2, {8}},
+        {32, kind::kRedApple, {5}}, {34, kind::kBlueApple, {9}},
+        {40, kind::kBigRabit, {7}},
+        {46, kind::kAlpha, {12, 13}},
+        {52, kind::kRabit1, {2, 4, 6, 8}},
+        {58, kind::kSealBoll, {7}},
+        {64, kind::kRedRabit1, {3}}, {66, kind::kRedRabit2, {11}},
+        {72, kind::kPumpkin, {4}}, {74, kind::kPumpkin, {6}}, {76, kind::kPumpkin, {8}},
+        {82, kind::kPiyoko, {2, 7, 12}},
+        {88, kind::kBMajyo, {5}},
+        {94, kind::kRabit2, {10}}, {96, kind::kRabit2, {11}}, {98, kind::kRabit2, {12}},
+        {104, kind::kVectorBall, {7}},
+        {110, kind::kRedApple, {3}}, {110, kind::kBlueApple, {11}},
+        {116, kind::kRedRabit3, {6}},
+        {122, kind::kBigRabit, {4, 10}},
+        {128, kind::kGMajyo, {0}},
+        {134, kind::kRabit1, {3, 5, 7, 9, 11}},
+        {140, event::kIgnored, {0}},
+        // Thinning out.
+        {150, kind::kPiyoko, {4, 10}},
+        {162, kind::kAlpha, {13, 14}},
+        {174, kind::kBMajyo, {8}},
+        {188, kind::kRabit2, {3, 5}},
+        {202, kind::kRedApple, {6}},
+        {218, kind::kBigRabit, {7}},
+        {236, kind::kRabit1, {4, 10}},
+        {256, kind::kBlueApple, {8}},
+        // Drako.
+        {290, stage_event::kBoss, {0}},
     });
 }
 
@@ -248,6 +293,7 @@ void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* 
 std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     std::vector<std::pair<std::string, Bytes>> files;
     AddEventMap(files, "map/01_0.tm2", Stage1Waves(), "stage 1");
+    AddEventMap(files, "map/02_0.tm2", Stage2Waves(), "stage 2");
     AddEventMap(files, "map/03_0.tm2", Stage3Waves(), "stage 3");
     files.emplace_back("gfx/stage3/map.tm2", WriteTileMap(Stage3Landscape()));
     AddEventMap(files, "map/04_0.tm2", Stage4Waves(), "stage 4");

@@ -257,8 +257,9 @@ void AddSceneryPictures(Painters& P) {
         for (int i = 0; i < 6; ++i) Cloud(c, 80.0f + i * 170, 60.0f + (i % 2) * 30, 70, 22, 200 + i, pal::white, Rgb(0xD0E0F8));
     });
     P.Add("gfx/stage2/yama.tga", [](Canvas& c) {
-        Ridge(c, 150, 130, 1024, 5, Rgb(0x8AA0D0), Rgb(0x6A88B8), 210);
-        Ridge(c, 220, 80, 1024, 9, Rgb(0x6A9A7A), Rgb(0x4A7A5A), 211);
+        // Drawn at y 100 under a sky 150 high: every column is mountain from row 50 down.
+        Ridge(c, 50, 45, 1024, 5, Rgb(0x8AA0D0), Rgb(0x6A88B8), 210);
+        Ridge(c, 130, 70, 1024, 9, Rgb(0x6A9A7A), Rgb(0x4A7A5A), 211);
     });
     P.Add("gfx/stage2/tree.tga", [](Canvas& c) {
         Paint bark{Rgb(0x6A4A2A), pal::ink, 2, 0.5f, 0};
@@ -279,15 +280,21 @@ void AddSceneryPictures(Painters& P) {
                 float k = Clamp01((n - 0.45f) * 4) * Smooth(0, 40, y) * Smooth(120, 80, y);
                 d.Set(x, y, WithAlpha(Rgb(0xFFFFFF), k * 0.9f));
             }
-        Ridge(cc, 40, 30, 1024, 16, Rgb(0x4A8A3A), Rgb(0x2A6A2A), 304, 1.0f, 120);
-        // Blades of grass, placed by their position within the 1024 period so both copies match.
-        Canvas blades(1024, 120);
-        for (int x = -16; x < 1040; x += 16) {
-            float h = 30.0f + static_cast<float>(((x + 1024) % 1024) / 16 % 4) * 10.0f;
-            blades.Fill(Polygon({{x + 0.0f, 60}, {x + 6.0f, h}, {x + 12.0f, 60}}), {Rgb(0x5AA048), Rgb(0, 0), 0, 0, 0});
+        // Band C hangs from the top of the field: the leaves of near trees, with the sky showing
+        // below their ragged edge. Leaf clusters are placed by their position within the 1024
+        // period, so both copies match.
+        Canvas leaves(1024, 120);
+        for (int x = 0; x < 1024; ++x) {
+            float h = 14 + 26 * Fractal(x / 1024.0f * 12, 0.5f, 12, 0, 304, 4);
+            for (int y = 0; y < 120 && y < h + 1; ++y)
+                leaves.Blend(x, y, Mix(Rgb(0x1E4A24), Rgb(0x3A7A3A), y / h), Clamp01(h - y));
         }
-        cc.Draw(blades, 0, 0);
-        cc.Draw(blades, 1024, 0);
+        for (int i = 0; i < 16; ++i) {
+            float cx = i * 64.0f + 24, cy = 30.0f + static_cast<float>(((i + 16) * 7) % 5) * 6;
+            leaves.Fill(Ellipse({cx, cy}, 16, 11, 0.3f), {Rgb(0x3A7A3A), Rgb(0x1E4A24), 1.5f, 0.5f, 0.2f});
+        }
+        cc.Draw(leaves, 0, 0);
+        cc.Draw(leaves, 1024, 0);
         c.Draw(b, 0, 0);
         c.Draw(a, 0, 350);
         c.Draw(d, 0, 650);

@@ -11,6 +11,8 @@ using stageplay::Pilot;
 // Stage 1: the steady pilot, its bomb in the thick of the road's waves.
 inline Pilot Stage1Pilot() { return stageplay::SteadyPilotOf(900); }
 
+// Stage 2: the bomb clears the meadow's thickest waves, past the halfway mark.
+inline Pilot Stage2Pilot() { return stageplay::SteadyPilotOf(1500); }
 // Stage 3: the bomb clears a thick wave over the water.
 inline Pilot Stage3Pilot() { return stageplay::SteadyPilotOf(1200); }
 
@@ -26,6 +28,7 @@ struct DemoPilot {
 
 inline constexpr DemoPilot kPilots[] = {
     {1, &Stage1Pilot},
+    {2, &Stage2Pilot},
     {3, &Stage3Pilot},
     {4, &Stage4Pilot},
 };
