@@ -29,6 +29,7 @@
 #include "stage/stage2/Stage2Screen.hpp"
 #include "stage/stage3/Stage3Screen.hpp"
 #include "stage/stage4/Stage4Screen.hpp"
+#include "stage/stage5/Stage5Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
     factory.Register(kTitleScreen, &CreateScreen<TitleScreen>);
@@ -40,6 +41,7 @@ void RegisterScreens(ScreenFactory& factory) {
     factory.Register(StageScreenId(2), &CreateScreen<Stage2Screen>);
     factory.Register(StageScreenId(3), &CreateScreen<Stage3Screen>);
     factory.Register(StageScreenId(4), &CreateScreen<Stage4Screen>);
+    factory.Register(StageScreenId(5), &CreateScreen<Stage5Screen>);
     factory.Register(kNextStageScreen, &CreateScreen<NextScreen>);
     factory.Register(kGameOverScreen, &CreateScreen<GameoverScreen>);
     factory.Register(kNameEntryScreen, &CreateScreen<NameEntryScreen>);

@@ -4,9 +4,10 @@
 #include "enemy/KindParts.hpp"
 #include "stage/StageLink.hpp"
 
-void PayBossDefeat(EnemyBase& boss, std::uint32_t score, std::int32_t coins, std::int32_t coinKind) {
+void PayBossDefeat(EnemyBase& boss, std::uint32_t score, std::int32_t coins, std::int32_t coinKind,
+                   bool endsTheFight) {
     PayScore(score);
-    if (StageLink* stage = CurrentStage()) stage->OnBossDefeated();
+    if (StageLink* stage = CurrentStage(); stage && endsTheFight) stage->OnBossDefeated();
     ScatterCoins(boss.x, boss.y, coins, coinKind, true);
 }
 

@@ -11,7 +11,10 @@ class EnemyBase;
 
 // The defeat, from the boss's Die: `score` for the run, the running stage's OnBossDefeated, then
 // a burst of coins of `coinKind` (kCoinS, kCoinM, kCoinL) for `coins` from where the boss stands.
-void PayBossDefeat(EnemyBase& boss, std::uint32_t score, std::int32_t coins, std::int32_t coinKind);
+// A boss whose fall leads to another fight (`endsTheFight` false) pays and scatters, but the
+// stage is not told: its music plays on and the heroine can still be hit.
+void PayBossDefeat(EnemyBase& boss, std::uint32_t score, std::int32_t coins, std::int32_t coinKind,
+                   bool endsTheFight = true);
 // One frame of the death: the slow burning fall while the frame count stays below `fallFrames`;
 // on that frame the burst, then `lastStep`, then Kill.
 void BossDeathSequence(EnemyBase& boss, std::int32_t fallFrames, const std::function<void()>& lastStep);

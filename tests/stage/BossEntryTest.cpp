@@ -4,6 +4,7 @@
 #include "stage/BossGauge.hpp"
 #include "stage/StageEvents.hpp"
 #include "stage/stage2/Stage2Screen.hpp"
+#include "stage/stage5/Stage5Screen.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 #include <functional>
@@ -39,6 +40,9 @@ TEST_F(BossEntryTest, TheParkedBossEntersOnceWithItsGaugeAndItsStagesMusic) {
          [](StageScreen& s) { s.OnEvent(stage_event::kBoss, 4); }, 1, {"Open bgm/boss1.ogg loop", "Play"}},
         {"stage 2 at its boss event", [this]() -> StageScreen& { return Open<Stage2Screen>(); },
          [](StageScreen& s) { s.OnEvent(stage_event::kBoss, 0); }, 0, {"Open bgm/boss1.ogg loop", "Play"}},
+        {"stage 5 at Yayoi's fall", [this]() -> StageScreen& { return OpenScreen<Stage5Screen>(); },
+         [](StageScreen& s) { static_cast<Stage5Screen&>(s).StartLastBoss(); }, 0,
+         {"OpenWithLoop bgm/lastbossa.ogg bgm/lastbossb.ogg", "Play"}},
         {"a stage whose boss neither starts nor brings music", bare,
          [](StageScreen& s) { s.EnterParkedBoss(false, nullptr); }, 0, {}},
         {"a stage whose boss starts and brings its track", bare,

@@ -244,6 +244,44 @@ EventGrid Stage4Waves() {
     });
 }
 
+// Stage 5: along the hall of windows and pillars, the enemies of every earlier stage in turn,
+// thicker toward the end, then Yayoi (10) once. The final boss comes from her fall, not from the
+// map. A column passes every 19.2 frames.
+EventGrid Stage5Waves() {
+    namespace kind = enemy_kind;
+    return GridFromWaves(196, {
+        // Into the hall.
+        {6, kind::kRabit1, {5}}, {8, kind::kRabit1, {9}}, {10, kind::kRabit1, {7}},
+        {16, kind::kRabit2, {3, 11}},
+        {22, kind::kPiyoko, {4, 10}},
+        {28, kind::kRedApple, {7}},
+        {32, kind::kRabit1, {2, 6, 10}},
+        {38, kind::kRedRabit1, {4}}, {40, kind::kRedRabit1, {10}},
+        {46, kind::kVectorBall, {7}},
+        {52, kind::kBlueApple, {3, 11}},
+        {58, kind::kPumpkin, {5}}, {60, kind::kPumpkin, {7}}, {62, kind::kPumpkin, {9}},
+        {68, kind::kAlpha, {12, 13}},
+        {74, kind::kBMajyo, {4}},
+        {82, kind::kRedRabit2, {7}},
+        {88, kind::kPiyoko, {3, 7, 11}},
+        // The witches of the deep hall.
+        {96, kind::kGMajyo, {9}},
+        {104, kind::kRedRabit3, {5}},
+        {110, kind::kBigRabit, {4, 10}},
+        {118, kind::kRabit2, {2, 4, 10, 12}},
+        {124, kind::kSealBoll, {8}},
+        {130, kind::kBMajyo, {11}},
+        {136, kind::kRedApple, {3}}, {138, kind::kBlueApple, {11}},
+        {144, kind::kRabit1, {3, 5, 7, 9, 11}},
+        {150, kind::kVectorBall, {5}}, {152, kind::kVectorBall, {9}},
+        {158, kind::kRedRabit1, {6}}, {160, kind::kRedRabit2, {8}},
+        {166, kind::kGMajyo, {4}},
+        {174, kind::kPiyoko, {5, 9}},
+        // Yayoi.
+        {192, stage_event::kBoss, {0}},
+    });
+}
+
 void AddEventMap(std::vector<std::pair<std::string, Bytes>>& files, const char* path, const EventGrid& grid,
                  const std::string& title) {
     std::string text = WriteEventMap(grid, title);
@@ -259,6 +297,7 @@ std::vector<std::pair<std::string, Bytes>> MakeMaps() {
     AddEventMap(files, "map/03_0.tm2", Stage3Waves(), "stage 3");
     files.emplace_back("gfx/stage3/map.tm2", WriteTileMap(Stage3Landscape()));
     AddEventMap(files, "map/04_0.tm2", Stage4Waves(), "stage 4");
+    AddEventMap(files, "map/05_0.tm2", Stage5Waves(), "stage 5");
     return files;
 }
 

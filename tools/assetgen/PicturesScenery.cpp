@@ -452,8 +452,15 @@ void AddSceneryPictures(Painters& P) {
         });
     });
     P.Add("gfx/stage5/subaru.tga", [](Canvas& c) {
-        NightSky(c, Rgb(0x050518), Rgb(0x201040), 701);
-        Stars(c, 400, 702, 480);
+        // A deep sky with only faint far stars: the last fight's 300 drifting stars are drawn on it
+        // and must stand out.
+        c.VerticalGradient(0, c.height(), Rgb(0x050518), Rgb(0x201040));
+        Rng rng(702);
+        for (int i = 0; i < 90; ++i) {
+            float x = rng.Range(0, 640), y = rng.Range(0, 480);
+            float b = rng.Range(0.15f, 0.4f);
+            c.Glow({x, y}, 1.0f + b, WithAlpha(Rgb(0xD0D8FF), b), 1.5f);
+        }
         for (int i = 0; i < 7; ++i) {
             Vec p{300.0f + std::cos(i * 0.9f) * 60, 200.0f + std::sin(i * 1.7f) * 40};
             c.Glow(p, 10, WithAlpha(Rgb(0xC0E0FF), 1.0f), 1.2f);
@@ -468,13 +475,15 @@ void AddSceneryPictures(Painters& P) {
         c.FillFlat(Box({87, 130}, 64, 3), Rgb(0x2A2030));
     });
     P.Add("gfx/stage5/pillar.tga", [](Canvas& c) {
-        c.FillWith(Box({328, 284}, 120, 250), [](Vec q, float) {
-            float u = (q.x - 328) / 120.0f;
-            return Scale(Rgb(0xD8C8E0), 0.55f + 0.45f * std::cos(u * 1.3f - 0.4f));
+        // A slender column in the hall's dusk, darker than the bullets that fly past it; the near
+        // layers draw it large, so it must leave most of the field open.
+        c.FillWith(Box({328, 284}, 64, 250), [](Vec q, float) {
+            float u = (q.x - 328) / 64.0f;
+            return Scale(Rgb(0x9A88A8), 0.45f + 0.4f * std::cos(u * 1.3f - 0.4f));
         });
-        c.Fill(Box({328, 22}, 170, 22, 4), {Rgb(0xE0D0E8), pal::ink, 3, 0.5f, 0});
-        c.Fill(Box({328, 546}, 170, 22, 4), {Rgb(0xB8A8C8), pal::ink, 3, 0.5f, 0});
-        for (int i = 0; i < 5; ++i) c.Outline(Capsule({248.0f + i * 40, 50}, {248.0f + i * 40, 518}, 0.1f), Rgb(0x8A7A98), 2);
+        c.Fill(Box({328, 22}, 92, 22, 4), {Rgb(0xA898B8), pal::ink, 3, 0.5f, 0});
+        c.Fill(Box({328, 546}, 92, 22, 4), {Rgb(0x887898), pal::ink, 3, 0.5f, 0});
+        for (int i = 0; i < 4; ++i) c.Outline(Capsule({280.0f + i * 32, 50}, {280.0f + i * 32, 518}, 0.1f), Rgb(0x5A4A68), 2);
     });
 }
 
