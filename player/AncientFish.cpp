@@ -1,13 +1,11 @@
 #include "player/AncientFish.hpp"
 
 #include "core/Digest.hpp"
-#include "core/Random.hpp"
 #include "enemy/EnemyBase.hpp"
 #include "enemy/WorldAccess.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
-#include "object/EffectHit.hpp"
-#include "object/Spark.hpp"
+#include "player/TouchHits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -78,29 +76,14 @@ void AncientFish::ChooseTarget() {
 }
 
 void AncientFish::Ram() {
-    if (!theGame || !theGame->world) return;
-    const RECT box{static_cast<std::int32_t>(std::nearbyint(x - kRamReach)),
-                   static_cast<std::int32_t>(std::nearbyint(y - kRamReach)),
-                   static_cast<std::int32_t>(std::nearbyint(x + kRamReach)),
-                   static_cast<std::int32_t>(std::nearbyint(y + kRamReach))};
-    // Every enemy object the world list holds itself, registered or not (bullets too). The list
-    // only grows behind us while we walk it: the flashes and sparks of the blows.
-    for (const ObjectManager::Ptr& object : theGame->world->objects) {
-        auto* enemy = dynamic_cast<EnemyBase*>(object.get());
-        if (enemy == nullptr || enemy->hp <= 0 || !enemy->HitTestRect(box)) continue;
-        enemy->Damage(30);
+    ForEachTouched(TouchBox(x, y, kRamReach), [this](EnemyBase& enemy) {
+        enemy.Damage(30);
         stamina -= 30;
         if (stamina <= 0) Leave();
         speed = std::max(speed - 1.0f, 4.0f);
-        AddToWorld(new EffectHit(x, y));
-        const int upDraw = GameRandom::Next();
-        const float sparkVy = static_cast<float>(upDraw % 80 - 40) / 60.0f;
-        const int forwardDraw = GameRandom::Next();
-        const float sparkVx = static_cast<float>(forwardDraw % 80 + 40) / 60.0f;
-        AddToWorld(new Spark(x, y, sparkVx, sparkVy));
-        PlayShared(&CommonResources::hitSe, x);
+        TouchBlow(x, y);
         jawTarget = std::min(jawTarget + 0.2f, 1.0f);
-    }
+    });
 }
 
 void AncientFish::Act() {

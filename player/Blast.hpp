@@ -1,23 +1,10 @@
 #pragma once
 // A shot of the main volleys and of the options: flies straight and bursts on the first enemy.
-#include "player/ShotBase.hpp"
+#include "player/StraightShot.hpp"
 
-#include <cstdint>
-
-class Blast : public ShotBase {
+class Blast : public StraightShot {
 public:
-    // Position and velocity (px per frame) as pairs, the damage per hit, the scale of picture and
-    // box, the drawing angle.
-    Blast(const float position[2], const float velocity[2], std::int32_t damage, float size, float tilt);
+    using StraightShot::StraightShot;
 
-    void Update() override;
     void Draw() override;
-    void FoldDigest(Digest& digest) const override;
-
-    float x;
-    float y;
-    float vx;
-    float vy;
-    float size;
-    float tilt;
 };

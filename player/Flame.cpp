@@ -2,15 +2,11 @@
 
 #include "core/Digest.hpp"
 #include "core/Random.hpp"
-#include "enemy/EnemyBase.hpp"
-#include "enemy/WorldAccess.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
-#include "object/EffectHit.hpp"
-#include "object/Spark.hpp"
+#include "player/TouchHits.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 Flame::Flame(float x, float y, float rise) : rise(rise) {
     priority = 500;
@@ -40,26 +36,9 @@ void Flame::Update() {
 }
 
 void Flame::Burn() {
-    if (!theGame || !theGame->world) return;
-    const float reach = 32.0f * scale;
-    const RECT box{static_cast<std::int32_t>(std::nearbyint(x - reach)),
-                   static_cast<std::int32_t>(std::nearbyint(y - reach)),
-                   static_cast<std::int32_t>(std::nearbyint(x + reach)),
-                   static_cast<std::int32_t>(std::nearbyint(y + reach))};
-    // Every enemy object the world list holds itself, registered or not (bullets burn too). The
-    // list only grows behind us while we walk it: the flashes and sparks of the hits.
-    for (const ObjectManager::Ptr& object : theGame->world->objects) {
-        auto* enemy = dynamic_cast<EnemyBase*>(object.get());
-        if (enemy == nullptr || enemy->hp <= 0 || !enemy->HitTestRect(box)) continue;
-        if (!enemy->DamageWithCooldown(1000, 30)) continue;
-        AddToWorld(new EffectHit(x, y));
-        const int upDraw = GameRandom::Next();
-        const float sparkVy = static_cast<float>(upDraw % 80 - 40) / 60.0f;
-        const int forwardDraw = GameRandom::Next();
-        const float sparkVx = static_cast<float>(forwardDraw % 80 + 40) / 60.0f;
-        AddToWorld(new Spark(x, y, sparkVx, sparkVy));
-        PlayShared(&CommonResources::hitSe, x);
-    }
+    ForEachTouched(TouchBox(x, y, 32.0f * scale), [this](EnemyBase& enemy) {
+        if (enemy.DamageWithCooldown(1000, 30)) TouchBlow(x, y);
+    });
 }
 
 void Flame::Draw() {

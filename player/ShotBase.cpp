@@ -16,15 +16,19 @@ EnemyBase* ShotBase::FirstHit(const RECT& box) {
         [&box](EnemyBase& enemy, const boost::weak_ptr<EnemyBase>&) { return enemy.HitTestRect(box); });
 }
 
-void ShotBase::Strike(EnemyBase& enemy, float hitX, float hitY, float sparkY, float soundX) const {
-    enemy.Damage(damage);
+void HitFlash(float hitX, float hitY, float sparkY, float soundX, std::int32_t forwardSpan, std::int32_t forwardFrom) {
     AddToWorld(new EffectHit(hitX, hitY));
     const int upDraw = GameRandom::Next();
     const float sparkVy = static_cast<float>(upDraw % 80 - 40) / 60.0f;
     const int forwardDraw = GameRandom::Next();
-    const float sparkVx = static_cast<float>(forwardDraw % 150 + 50) / 60.0f;
+    const float sparkVx = static_cast<float>(forwardDraw % forwardSpan + forwardFrom) / 60.0f;
     AddToWorld(new Spark(hitX, sparkY, sparkVx, sparkVy));
     PlayShared(&CommonResources::hitSe, soundX);
+}
+
+void ShotBase::Strike(EnemyBase& enemy, float hitX, float hitY, float sparkY, float soundX) const {
+    enemy.Damage(damage);
+    HitFlash(hitX, hitY, sparkY, soundX, 150, 50);
 }
 
 void ShotBase::UpdateStraight(float& x, float& y, float vx, float vy, float size) {

@@ -10,6 +10,11 @@
 class EnemyBase;
 class Image;
 
+// The flash of a hit at (hitX, hitY), a spark thrown forward from (hitX, sparkY) at
+// (a draw % forwardSpan + forwardFrom) / 60 px per frame, and the hit sound panned at soundX: two
+// draws of the shared random source, the spark's rise first.
+void HitFlash(float hitX, float hitY, float sparkY, float soundX, std::int32_t forwardSpan, std::int32_t forwardFrom);
+
 class ShotBase : public ObjectBase {
 public:
     explicit ShotBase(std::int32_t damage);

@@ -5,6 +5,7 @@
 #include "player/AncientFish.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ protected:
         fish->y = headY;
         fish->angle = 0.0f;
         return fish;
+    }
+    // The registered `enemies` gone and the serpent sent away, its fade played out: the next case
+    // starts on a clear field.
+    void SendAway(const boost::shared_ptr<AncientFish>& fish,
+                  std::initializer_list<boost::shared_ptr<testsupport::StandInEnemy>> enemies = {}) {
+        for (const auto& enemy : enemies) {
+            enemy->Kill();
+            World().RemoveEnemy(enemy.get());
+        }
+        Cards().currentSummon.reset();
+        fish->Leave();
+        Hold(0, 30);
     }
 };
 
@@ -98,11 +111,7 @@ TEST_F(Serpent, ItLeavesWhenItsStaminaIsSpentItsTimeIsUpOrItIsFarOff) {
         fish->lifeFrames = c.lifeFrames;
         fish->Act();
         EXPECT_EQ(fish->leaving, c.leaves);
-        enemy->Kill();
-        World().RemoveEnemy(enemy.get());
-        Cards().currentSummon.reset();
-        fish->Leave();
-        Hold(0, 30);
+        SendAway(fish, {enemy});
     }
 }
 
@@ -136,14 +145,8 @@ TEST_F(Serpent, ARamHitsEveryEnemyObjectUnderTheHeadAtOnceEveryThirdAct) {
         EXPECT_EQ(left->hp, 970);
         fish->Act();
         EXPECT_EQ(left->hp, 940);
-        for (const auto& enemy : {left, right, clear}) {
-            enemy->Kill();
-            World().RemoveEnemy(enemy.get());
-        }
         bullet->Kill();
-        Cards().currentSummon.reset();
-        fish->Leave();
-        Hold(0, 30);
+        SendAway(fish, {left, right, clear});
     }
 }
 
@@ -178,13 +181,7 @@ TEST_F(Serpent, ItHuntsTheFarthestLivingEnemyTheFirstRegisteredOnATie) {
         first.reset();
         fish->Act();
         EXPECT_EQ(fish->target.lock(), second);
-        for (const auto& enemy : {near, second}) {
-            enemy->Kill();
-            World().RemoveEnemy(enemy.get());
-        }
-        Cards().currentSummon.reset();
-        fish->Leave();
-        Hold(0, 30);
+        SendAway(fish, {near, second});
     }
 }
 
@@ -207,9 +204,7 @@ TEST_F(Serpent, ItTurnsAtMostTheLimitAndTheOtherWayOnceItsHeadingHasWoundPastThr
         fish->angle = c.heading;
         fish->Act();
         EXPECT_NEAR(fish->angle - c.heading, c.turn, 1e-5f);
-        Cards().currentSummon.reset();
-        fish->Leave();
-        Hold(0, 30);
+        SendAway(fish);
     }
 }
 

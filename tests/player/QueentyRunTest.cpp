@@ -5,18 +5,13 @@
 #include "object/MyShotManager.hpp"
 #include "player/FishFlyMng.hpp"
 #include "player/FishShot.hpp"
-#include "player/PlayerQueenty.hpp"
-#include "player/SummonManager.hpp"
-#include "tests/support/StageFixture.hpp"
+#include "tests/player/QueentyStageRun.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-using namespace stagetest;
 
 struct QueentyRecord {
     std::vector<std::uint64_t> digests;
@@ -26,41 +21,14 @@ struct QueentyRecord {
     std::size_t mostFishBlasts = 0;
 };
 
-class QueentyTestStage : public StageFixture {
+class QueentyTestStage : public QueentyStageRun<QueentyRecord> {
 protected:
-    int Tick() {
-        clock.Advance(17);
-        const int next = Step();
-        run.digests.push_back(WorldDigest());
-        return next;
-    }
-    void HoldFor(std::uint8_t key, int frames) {
-        keys->Hold(key);
-        for (int i = 0; i < frames; ++i) Tick();
-        keys->Release(key);
-    }
-    PlayerQueenty& Her() { return dynamic_cast<PlayerQueenty&>(*currentPlayer); }
-    boost::shared_ptr<FishFlyMng> Swarm() {
-        return boost::dynamic_pointer_cast<FishFlyMng>(Her().summonManager->currentSummon.lock());
-    }
-    // A charge of `frames` and its release; the mana is checked against the payment and refill.
-    void ChargeAndRelease(int frames) {
-        HoldFor(app->input->KeySub, frames);
-        const float before = app->status->mana.value;
-        Tick();
-        const float after = app->status->mana.value;
-        EXPECT_NEAR(after, std::max(before - 10.0f, 0.0f) + 0.07f, 1e-4f);
-        run.manaAfterRelease.push_back(after);
-    }
+    boost::shared_ptr<FishFlyMng> Swarm() { return boost::dynamic_pointer_cast<FishFlyMng>(Current()); }
 
     QueentyRecord Play() {
-        run = QueentyRecord{};
-        app->status->heroine = 2;
-        app->status->Reset();
-        Stage0Screen& stage = Open<Stage0Screen>();
-        while (stage.FrameLevel() < 255 || currentPlayer->entering) Tick();
-        ChargeAndRelease(10);  // card 0
-        ChargeAndRelease(20);  // the selection moved on after 15 frames: card 1
+        Begin();
+        ChargeAndRelease(10, 10.0f);  // card 0
+        ChargeAndRelease(20, 10.0f);  // the selection moved on after 15 frames: card 1
         keys->Hold(app->input->KeyShot);
         for (int frame = 0; frame < 900; ++frame) {
             Tick();
@@ -75,21 +43,6 @@ protected:
         run.score = app->status->score;
         return run;
     }
-    // A second game from scratch, in the same process, as the first one was made.
-    void Restart() {
-        app->screen.reset();
-        StopGame();
-        Stage0Screen::ForgetPreviousFrame();
-        clock.Set(1000);
-        DxGraphics::SetFrameReference(0);
-        StartGame(commandLine);
-        if (HasFatalFailure()) return;
-        auto recording = std::make_unique<RecordingMusic>();
-        music = recording.get();
-        app->music = std::move(recording);
-    }
-
-    QueentyRecord run;
 };
 
 TEST_F(QueentyTestStage, CardsZeroAndOneThenShotPayTenEachAndRepeatExactly) {
@@ -104,9 +57,7 @@ TEST_F(QueentyTestStage, CardsZeroAndOneThenShotPayTenEachAndRepeatExactly) {
     const QueentyRecord second = Play();
     EXPECT_EQ(second.manaAfterRelease, first.manaAfterRelease);
     EXPECT_EQ(second.score, first.score);
-    ASSERT_EQ(second.digests.size(), first.digests.size());
-    for (std::size_t frame = 0; frame < first.digests.size(); ++frame)
-        ASSERT_EQ(second.digests[frame], first.digests[frame]) << "frame " << frame;
+    ExpectSameWorlds(second, first);
 }
 
 }  // namespace

@@ -8,18 +8,13 @@
 #include "player/FishFlyMng.hpp"
 #include "player/Golem.hpp"
 #include "player/Insect.hpp"
-#include "player/PlayerQueenty.hpp"
-#include "player/SummonManager.hpp"
-#include "tests/support/StageFixture.hpp"
+#include "tests/player/QueentyStageRun.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-using namespace stagetest;
 
 struct SummonsRecord {
     std::vector<std::uint64_t> digests;
@@ -31,31 +26,13 @@ struct SummonsRecord {
     std::uint32_t score = 0;
 };
 
-class SummonsTestStage : public StageFixture {
+class SummonsTestStage : public QueentyStageRun<SummonsRecord> {
 protected:
     // She cannot miss: the waves would otherwise knock her out of a charge.
     SummonsTestStage() { commandLine = "nomiss"; }
 
-    int Tick() {
-        clock.Advance(17);
-        const int next = Step();
-        run.digests.push_back(WorldDigest());
-        Watch();
-        return next;
-    }
-    void HoldFor(std::uint8_t key, int frames) {
-        keys->Hold(key);
-        for (int i = 0; i < frames; ++i) Tick();
-        keys->Release(key);
-    }
-    void Idle(int frames) {
-        for (int i = 0; i < frames; ++i) Tick();
-    }
-    PlayerQueenty& Her() { return dynamic_cast<PlayerQueenty&>(*currentPlayer); }
-    boost::shared_ptr<SummonBase> Current() { return Her().summonManager->currentSummon.lock(); }
-
     // What the current creature did this frame.
-    void Watch() {
+    void Watch() override {
         const boost::shared_ptr<SummonBase> summon = Current();
         if (const auto* insect = dynamic_cast<const Insect*>(summon.get())) run.fans += insect->fireCooldown == 28;
         if (const auto* fish = dynamic_cast<const AncientFish*>(summon.get())) {
@@ -65,14 +42,9 @@ protected:
         if (const auto* golem = dynamic_cast<const Golem*>(summon.get())) run.beams += golem->fireCooldown == 59;
     }
 
-    // A charge of `frames` and its release, which pays `cost`.
-    void ChargeAndRelease(int frames, float cost) {
-        HoldFor(app->input->KeySub, frames);
-        const float before = app->status->mana.value;
-        Tick();
-        const float after = app->status->mana.value;
-        EXPECT_NEAR(after, std::max(before - cost, 0.0f) + 0.07f, 1e-4f);
-        run.manaAfterRelease.push_back(after);
+    // A charge of `frames` and its release, which pays `cost`, and the creature it made.
+    void Summon(int frames, float cost) {
+        ChargeAndRelease(frames, cost);
         const boost::shared_ptr<SummonBase> summon = Current();
         run.summoned += dynamic_cast<const FishFlyMng*>(summon.get())  ? 'S'
                         : dynamic_cast<const Insect*>(summon.get())    ? 'I'
@@ -82,20 +54,16 @@ protected:
     }
 
     SummonsRecord Play() {
-        run = SummonsRecord{};
         stamina = 2000;
-        app->status->heroine = 2;
-        app->status->Reset();
-        Stage0Screen& stage = Open<Stage0Screen>();
-        while (stage.FrameLevel() < 255 || currentPlayer->entering) Tick();
+        Begin();
         app->status->mana.Set(100.0f);
-        ChargeAndRelease(10, 10.0f);  // card 0
-        ChargeAndRelease(20, 10.0f);  // the selection moves on after 15 frames: card 1
-        ChargeAndRelease(20, 20.0f);  // the insect
+        Summon(10, 10.0f);  // card 0
+        Summon(20, 10.0f);  // the selection moves on after 15 frames: card 1
+        Summon(20, 20.0f);  // the insect
         HoldFor(app->input->KeyShot, 120);
-        ChargeAndRelease(20, 30.0f);  // the ancient fish, left to hunt
+        Summon(20, 30.0f);  // the ancient fish, left to hunt
         Idle(200);
-        ChargeAndRelease(20, 20.0f);  // the golem
+        Summon(20, 20.0f);  // the golem
         Idle(60);
         for (int press = 0; press < 4; ++press) {
             HoldFor(app->input->KeyShot, 100);
@@ -104,21 +72,7 @@ protected:
         run.score = app->status->score;
         return run;
     }
-    // A second game from scratch, in the same process, as the first one was made.
-    void Restart() {
-        app->screen.reset();
-        StopGame();
-        Stage0Screen::ForgetPreviousFrame();
-        clock.Set(1000);
-        DxGraphics::SetFrameReference(0);
-        StartGame(commandLine);
-        if (HasFatalFailure()) return;
-        auto recording = std::make_unique<RecordingMusic>();
-        music = recording.get();
-        app->music = std::move(recording);
-    }
 
-    SummonsRecord run;
     std::int32_t stamina = 2000;
 };
 
@@ -138,9 +92,7 @@ TEST_F(SummonsTestStage, EveryCardSummonsAndPaysAndTheRunRepeatsExactly) {
     EXPECT_EQ(second.manaAfterRelease, first.manaAfterRelease);
     EXPECT_EQ(second.score, first.score);
     EXPECT_EQ(second.rams, first.rams);
-    ASSERT_EQ(second.digests.size(), first.digests.size());
-    for (std::size_t frame = 0; frame < first.digests.size(); ++frame)
-        ASSERT_EQ(second.digests[frame], first.digests[frame]) << "frame " << frame;
+    ExpectSameWorlds(second, first);
 }
 
 }  // namespace
