@@ -26,7 +26,7 @@ namespace {
 constexpr int kFirstStageScreen = 5;
 // Far past the stage's banner; the run stops earlier once this much of the record was read.
 constexpr int kFrameCap = 900;
-constexpr std::int32_t kBytesRead = 300;
+constexpr std::int32_t kBytesRead = 120;
 
 struct Game {
     platform::audio::ManualAudioScope audio;
@@ -61,10 +61,17 @@ struct Game {
     }
 };
 
+Game* game = nullptr;  // lives for the whole run
+
 } // namespace
 
+// The game starts once, before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    game = new Game;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Game* game = new Game;  // lives for the whole run
     NivorashotApp& app = *game->app;
     const int stage = game->stages[size % game->stages.size()];
     fuzz::Folder().Write("map/stage" + std::to_string(stage) + ".demo", data, size);

@@ -5,8 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -273,13 +272,23 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
 
 bool DecodeImageFile(const std::string& path, Pixels& out, std::string& error) {
     out = Pixels{};
-    std::ifstream file(path, std::ios::binary);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         error = "cannot open " + path;
         return false;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    // Read in large blocks: the game loads tens of megabytes of pictures at start-up.
+    std::vector<std::uint8_t> bytes;
+    std::size_t got = 0;
+    do {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + (std::size_t{1} << 16));
+        got = std::fread(bytes.data() + at, 1, bytes.size() - at, file);
+        bytes.resize(at + got);
+    } while (got > 0);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         error = "cannot read " + path;
         return false;
     }
