@@ -145,6 +145,13 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
 
     const std::size_t bytesPerPixel = static_cast<std::size_t>(depth / 8);
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::uint8_t* p = data + offset;
+    const std::uint8_t* end = data + size;
+    // A file too short for the pixels its header promises is refused before anything is made for
+    // them: a few bytes of header must not cost a gigabyte. Run-length packets hold 128 pixels at
+    // most, in a count byte and at least one pixel.
+    const std::size_t least = imageType == 2 ? count * bytesPerPixel : (count + 127u) / 128u * (1u + bytesPerPixel);
+    if (static_cast<std::size_t>(end - p) < least) return Fail(error, "TGA pixel data truncated");
     // The file's pixels in file order, as RGBA.
     std::vector<std::uint8_t> linear(count * 4u);
     auto put = [&](std::size_t index, const std::uint8_t* bgra) {
@@ -154,8 +161,6 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
         dst[2] = bgra[0];
         dst[3] = bytesPerPixel == 4 ? bgra[3] : 255;
     };
-    const std::uint8_t* p = data + offset;
-    const std::uint8_t* end = data + size;
     if (imageType == 2) {
         if (static_cast<std::size_t>(end - p) / bytesPerPixel < count) return Fail(error, "TGA pixel data truncated");
         for (std::size_t i = 0; i < count; ++i, p += bytesPerPixel) put(i, p);

@@ -15,6 +15,12 @@
 #pragma GCC diagnostic pop
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -316,4 +322,46 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
     EXPECT_EQ(pixels.rgba, kPicture);
     EXPECT_FALSE(platform::DecodeImageFile(dir.File("no_such_picture.tga"), pixels, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Pictures found by fuzzing, kept in tests/fixtures/image as they were found: headers that promise
+// far more pixels than the file holds. Each is refused before memory is reserved for the pixels:
+// a child process decodes it with its address space held to 256 MB more than it already uses
+// (the sanitizers reserve address space of their own, so there it decodes unlimited).
+TEST(ImageFuzzFindings, EachIsRefusedWithoutReservingMemoryForPixelsItDoesNotHave) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(NIVORA_FIXTURES) + "/image")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ++files;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        Pixels pixels;
+        std::string error;
+        EXPECT_FALSE(Decode(file, pixels, error));
+        EXPECT_EQ(error, "TGA pixel data truncated");
+#else
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+            const rlimit cap{limit, limit};
+            ::setrlimit(RLIMIT_AS, &cap);
+            try {
+                Pixels pixels;
+                std::string error;
+                const bool refused = !Decode(file, pixels, error) && error == "TGA pixel data truncated";
+                ::_exit(refused ? 0 : 1);
+            } catch (...) {
+                ::_exit(2);  // out of memory
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+#endif
+    }
+    EXPECT_GE(files, 2);
 }
