@@ -10,6 +10,7 @@
 namespace {
 
 struct Sound {
+    fuzz::Scratch& folder = fuzz::Folder();  // first: the sound's start-up writes the log
     platform::audio::ManualAudioScope audio;
     DxSound sound;
     Sound() { fuzz::Require(sound.Init() == 0 && audio.device); }
