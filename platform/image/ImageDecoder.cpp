@@ -223,6 +223,32 @@ bool JpegComplete(const std::uint8_t* data, std::size_t size) {
     return false;
 }
 
+std::uint32_t Be32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+}
+
+// The PNG without its empty IDAT chunks, when it has any. They hold no data, and the decoder
+// copies an empty first one into a buffer it has not made yet. Chunks are walked as far as their
+// lengths stay inside the file; the rest is left as it is, for the decoder to judge.
+bool DropEmptyPngData(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept) {
+    constexpr std::size_t kSignature = 8, kFrame = 12;  // length, type, CRC
+    bool dropped = false;
+    std::size_t at = kSignature, copied = 0;
+    while (at + kFrame <= size) {
+        const std::uint32_t length = Be32(data + at);
+        if (length > size - at - kFrame) break;
+        if (length == 0 && std::memcmp(data + at + 4, "IDAT", 4) == 0) {
+            kept.insert(kept.end(), data + copied, data + at);
+            copied = at + kFrame;
+            dropped = true;
+        }
+        at += kFrame + length;
+    }
+    if (dropped) kept.insert(kept.end(), data + copied, data + size);
+    return dropped;
+}
+
 bool DecodeWithStb(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error, const char* kind) {
     if (size > static_cast<std::size_t>(INT_MAX)) return Fail(error, "picture file too large");
     int width = 0, height = 0, channels = 0;
@@ -261,7 +287,12 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
     switch (SniffImageFormat(data, size)) {
     case ImageFormat::Unknown: ok = Fail(error, "empty picture file"); break;
     case ImageFormat::Dds: ok = DecodeDds(data, size, out, error); break;
-    case ImageFormat::Png: ok = DecodeWithStb(data, size, out, error, "PNG"); break;
+    case ImageFormat::Png: {
+        std::vector<std::uint8_t> kept;
+        ok = DropEmptyPngData(data, size, kept) ? DecodeWithStb(kept.data(), kept.size(), out, error, "PNG")
+                                                : DecodeWithStb(data, size, out, error, "PNG");
+        break;
+    }
     case ImageFormat::Jpeg:
         ok = JpegComplete(data, size) ? DecodeWithStb(data, size, out, error, "JPEG")
                                       : Fail(error, "JPEG truncated (no end marker)");

@@ -163,6 +163,14 @@ Bytes Png() {
     stbi_write_png_to_func(Append, &f, kW, kH, 4, kPicture.data(), kW * 4);
     return f;
 }
+// The same PNG with an empty IDAT chunk before its data, which is allowed.
+Bytes PngWithEmptyData() {
+    Bytes f = Png();
+    const std::size_t afterHeader = 8 + 12 + 13;
+    const Bytes empty{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    f.insert(f.begin() + static_cast<std::ptrdiff_t>(afterHeader), empty.begin(), empty.end());
+    return f;
+}
 Bytes Bmp() {
     Bytes f;
     stbi_write_bmp_to_func(Append, &f, kW, kH, 4, kPicture.data());
@@ -238,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"dds_dxt3", DdsDxt("DXT3", squish::kDxt3), ImageFormat::Dds, DxtPicture(), 8, 4, 8},
         GoodCase{"dds_dxt5", DdsDxt("DXT5", squish::kDxt5), ImageFormat::Dds, DxtPicture(), 8, 4, 8},
         GoodCase{"png", Png(), ImageFormat::Png, kPicture, kW, kH, 0},
+        GoodCase{"png_empty_data_first", PngWithEmptyData(), ImageFormat::Png, kPicture, kW, kH, 0},
         GoodCase{"bmp", Bmp(), ImageFormat::Bmp, kPicture, kW, kH, 0},
         GoodCase{"jpeg", Jpeg(), ImageFormat::Jpeg, testimage::Solid(16, 16, 128, 128, 128), 16, 16, 3}),
     [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
@@ -324,22 +333,34 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
     EXPECT_FALSE(error.empty());
 }
 
-// Pictures found by fuzzing, kept in tests/fixtures/image as they were found: headers that promise
-// far more pixels than the file holds. Each is refused before memory is reserved for the pixels:
-// a child process decodes it with its address space held to 256 MB more than it already uses
-// (the sanitizers reserve address space of their own, so there it decodes unlimited).
-TEST(ImageFuzzFindings, EachIsRefusedWithoutReservingMemoryForPixelsItDoesNotHave) {
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(NIVORA_FIXTURES) + "/image")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
+// Pictures found by fuzzing, kept in tests/fixtures/image as they were found, each with what it
+// must give. Headers that promise far more pixels than the file holds are refused before memory
+// is reserved for the pixels: a child process decodes them with its address space held to 256 MB
+// more than it already uses (the sanitizers reserve address space of their own, so there they
+// decode unlimited). A PNG whose first data chunk is empty (the decoder copied it into a buffer not
+// yet made, which the undefined-behaviour check reports) is read past it.
+TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
+    const struct {
+        const char* file;
+        const char* error;  // how the error begins; empty: it decodes
+    } cases[] = {
+        {"tga_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
+        {"tga_rle_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
+        {"png_empty_first_idat.png", "PNG damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(NIVORA_FIXTURES) + "/image/" + c.file, std::ios::binary);
+        ASSERT_TRUE(in);
         const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ++files;
+        const auto gives = [&](const Pixels& pixels, bool ok, const std::string& error) {
+            return std::string(c.error).empty() ? ok && !pixels.rgba.empty() : !ok && error.rfind(c.error, 0) == 0;
+        };
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         Pixels pixels;
         std::string error;
-        EXPECT_FALSE(Decode(file, pixels, error));
-        EXPECT_EQ(error, "TGA pixel data truncated");
+        const bool ok = Decode(file, pixels, error);
+        EXPECT_TRUE(gives(pixels, ok, error)) << error;
 #else
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -352,8 +373,8 @@ TEST(ImageFuzzFindings, EachIsRefusedWithoutReservingMemoryForPixelsItDoesNotHav
             try {
                 Pixels pixels;
                 std::string error;
-                const bool refused = !Decode(file, pixels, error) && error == "TGA pixel data truncated";
-                ::_exit(refused ? 0 : 1);
+                const bool ok = Decode(file, pixels, error);
+                ::_exit(gives(pixels, ok, error) ? 0 : 1);
             } catch (...) {
                 ::_exit(2);  // out of memory
             }
@@ -363,5 +384,4 @@ TEST(ImageFuzzFindings, EachIsRefusedWithoutReservingMemoryForPixelsItDoesNotHav
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 #endif
     }
-    EXPECT_GE(files, 2);
 }
