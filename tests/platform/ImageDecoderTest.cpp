@@ -196,7 +196,7 @@ Bytes Head(Bytes file, std::size_t keep) {
 }
 
 Bytes Cut(Bytes file, std::size_t drop) {
-    file.resize(file.size() - drop);
+    file.erase(file.end() - static_cast<std::ptrdiff_t>(drop), file.end());
     return file;
 }
 
