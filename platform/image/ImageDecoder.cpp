@@ -2,6 +2,7 @@
 
 #include <squish.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstring>
@@ -249,6 +250,46 @@ bool DropEmptyPngData(const std::uint8_t* data, std::size_t size, std::vector<st
     return dropped;
 }
 
+// Whether every Huffman table of the JPEG holds at most the 256 codes a table has room for; the
+// decoder would write the sizes of any more past the end of its table. The markers are walked as
+// the decoder reads them, from the file's start to its end marker (between scans too): a table
+// segment is read table by table while its length lasts, bytes past the file's end reading as 0.
+bool JpegTablesFit(const std::uint8_t* data, std::size_t size) {
+    const auto byte = [&](std::size_t at) -> unsigned { return at < size ? data[at] : 0u; };
+    std::size_t at = 2;  // past the start-of-image marker
+    while (at + 1 < size) {
+        if (data[at] != 0xFF) {  // coded data between markers
+            ++at;
+            continue;
+        }
+        const unsigned marker = data[at + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9) break;  // the end of the image
+        if (at + 4 > size) break;
+        const std::size_t length = static_cast<std::size_t>(data[at + 2]) << 8 | data[at + 3];
+        if (marker == 0xC4) {
+            long left = static_cast<long>(length) - 2;
+            std::size_t table = at + 4;
+            while (left > 0) {
+                unsigned codes = 0;
+                for (std::size_t i = 1; i <= 16; ++i) codes += byte(table + i);
+                if (codes > 256) return false;
+                table += 17 + codes;
+                left -= 17 + static_cast<long>(codes);
+            }
+        }
+        at += 2 + std::max<std::size_t>(length, 2);
+    }
+    return true;
+}
+
 bool DecodeWithStb(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error, const char* kind) {
     if (size > static_cast<std::size_t>(INT_MAX)) return Fail(error, "picture file too large");
     int width = 0, height = 0, channels = 0;
@@ -294,8 +335,9 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
         break;
     }
     case ImageFormat::Jpeg:
-        ok = JpegComplete(data, size) ? DecodeWithStb(data, size, out, error, "JPEG")
-                                      : Fail(error, "JPEG truncated (no end marker)");
+        if (!JpegComplete(data, size)) ok = Fail(error, "JPEG truncated (no end marker)");
+        else if (!JpegTablesFit(data, size)) ok = Fail(error, "JPEG damaged: a Huffman table holds more than 256 codes");
+        else ok = DecodeWithStb(data, size, out, error, "JPEG");
         break;
     case ImageFormat::Bmp:
         ok = BmpComplete(data, size) ? DecodeWithStb(data, size, out, error, "BMP") : Fail(error, "BMP truncated");

@@ -338,7 +338,8 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
 // is reserved for the pixels: a child process decodes them with its address space held to 256 MB
 // more than it already uses (the sanitizers reserve address space of their own, so there they
 // decode unlimited). A PNG whose first data chunk is empty (the decoder copied it into a buffer not
-// yet made, which the undefined-behaviour check reports) is read past it.
+// yet made) is read past it; a JPEG whose Huffman table claims more than 256 codes (the decoder
+// wrote past its table) is refused. The sanitizer build reports those two faults.
 TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
     const struct {
         const char* file;
@@ -347,6 +348,7 @@ TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
         {"tga_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
         {"tga_rle_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
         {"png_empty_first_idat.png", "PNG damaged"},
+        {"jpeg_huffman_table_too_large.jpg", "JPEG damaged: a Huffman table holds more than 256 codes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
