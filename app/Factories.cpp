@@ -4,6 +4,7 @@
 #include "enemy/EnemyBMajyo.hpp"
 #include "enemy/EnemyBigRabit.hpp"
 #include "enemy/EnemyBlueApple.hpp"
+#include "enemy/EnemyKinds.hpp"
 #include "enemy/EnemyGMajyo.hpp"
 #include "enemy/EnemyPiyoko.hpp"
 #include "enemy/EnemyPumpkin.hpp"
@@ -24,36 +25,38 @@
 #include "screen/S_SelScreen.hpp"
 #include "screen/TitleScreen.hpp"
 #include "stage/Stage0Screen.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
+#include "stage/stage3/Stage3Screen.hpp"
 
 void RegisterScreens(ScreenFactory& factory) {
-    factory.Register(1, &CreateScreen<TitleScreen>);
-    factory.Register(2, &CreateScreen<S_SelScreen>);
-    factory.Register(3, &CreateScreen<MusicModeScreen>);
-    factory.Register(4, &CreateScreen<CharaSelectScreen>);
-    factory.Register(5, &CreateScreen<Stage0Screen>);
-    factory.Register(6, &CreateScreen<Stage1Screen>);
-    factory.Register(11, &CreateScreen<NextScreen>);
-    factory.Register(12, &CreateScreen<GameoverScreen>);
-    factory.Register(13, &CreateScreen<NameEntryScreen>);
-    factory.Register(15, &CreateScreen<EndScreen>);
+    factory.Register(kTitleScreen, &CreateScreen<TitleScreen>);
+    factory.Register(kStageSelectScreen, &CreateScreen<S_SelScreen>);
+    factory.Register(kMusicModeScreen, &CreateScreen<MusicModeScreen>);
+    factory.Register(kCharaSelectScreen, &CreateScreen<CharaSelectScreen>);
+    factory.Register(StageScreenId(0), &CreateScreen<Stage0Screen>);
+    factory.Register(StageScreenId(1), &CreateScreen<Stage1Screen>);
+    factory.Register(StageScreenId(3), &CreateScreen<Stage3Screen>);
+    factory.Register(kNextStageScreen, &CreateScreen<NextScreen>);
+    factory.Register(kGameOverScreen, &CreateScreen<GameoverScreen>);
+    factory.Register(kNameEntryScreen, &CreateScreen<NameEntryScreen>);
+    factory.Register(kEndingScreen, &CreateScreen<EndScreen>);
 }
 
 void RegisterEnemies(ObjectFactory& factory) {
-    // The kinds of the event maps: 21, 1, 9, 18, 19, 2, 7, 3, 4, 23, 28, 29, 5, 6, 15.
-    factory.Register(21, &CreateEnemy<VectorBall>);
-    factory.Register(1, &CreateEnemy<EnemyRabit1>);
-    factory.Register(9, &CreateEnemy<EnemyRabit2>);
-    factory.Register(18, &CreateEnemy<EnemyRedApple>);
-    factory.Register(19, &CreateEnemy<EnemyBlueApple>);
-    factory.Register(2, &CreateEnemy<EnemyPiyoko>);
-    factory.Register(7, &CreateEnemy<EnemyBigRabit>);
-    factory.Register(3, &CreateEnemy<EnemyAlpha>);
-    factory.Register(4, &CreateEnemy<SealBoll>);
-    factory.Register(23, &CreateEnemy<EnemyPumpkin>);
-    factory.Register(28, &CreateEnemy<EnemyBMajyo>);
-    factory.Register(29, &CreateEnemy<EnemyGMajyo>);
-    factory.Register(5, &CreateEnemy<EnemyRedRabit1>);
-    factory.Register(6, &CreateEnemy<EnemyRedRabit2>);
-    factory.Register(15, &CreateEnemy<EnemyRedRabit3>);
+    // The kinds of the event maps.
+    factory.Register(enemy_kind::kVectorBall, &CreateEnemy<VectorBall>);
+    factory.Register(enemy_kind::kRabit1, &CreateEnemy<EnemyRabit1>);
+    factory.Register(enemy_kind::kRabit2, &CreateEnemy<EnemyRabit2>);
+    factory.Register(enemy_kind::kRedApple, &CreateEnemy<EnemyRedApple>);
+    factory.Register(enemy_kind::kBlueApple, &CreateEnemy<EnemyBlueApple>);
+    factory.Register(enemy_kind::kPiyoko, &CreateEnemy<EnemyPiyoko>);
+    factory.Register(enemy_kind::kBigRabit, &CreateEnemy<EnemyBigRabit>);
+    factory.Register(enemy_kind::kAlpha, &CreateEnemy<EnemyAlpha>);
+    factory.Register(enemy_kind::kSealBoll, &CreateEnemy<SealBoll>);
+    factory.Register(enemy_kind::kPumpkin, &CreateEnemy<EnemyPumpkin>);
+    factory.Register(enemy_kind::kBMajyo, &CreateEnemy<EnemyBMajyo>);
+    factory.Register(enemy_kind::kGMajyo, &CreateEnemy<EnemyGMajyo>);
+    factory.Register(enemy_kind::kRedRabit1, &CreateEnemy<EnemyRedRabit1>);
+    factory.Register(enemy_kind::kRedRabit2, &CreateEnemy<EnemyRedRabit2>);
+    factory.Register(enemy_kind::kRedRabit3, &CreateEnemy<EnemyRedRabit3>);
 }

@@ -10,10 +10,6 @@
 
 NivorashotApp* theApp = nullptr;
 
-namespace {
-constexpr int kTitleScreen = 1;
-constexpr int kTestStage = 5;  // the benchmark plays it
-} // namespace
 
 NivorashotApp::NivorashotApp(const char* commandLine, std::unique_ptr<platform::Display> display)
     : FrameApp(commandLine, std::move(display)) {
@@ -89,7 +85,7 @@ bool NivorashotApp::Init() {
     if (bench) {
         status->heroine = 0;
         status->Reset();
-        SwitchScreen(kTestStage);
+        SwitchScreen(StageScreenId(0));  // the benchmark plays the test stage
     } else {
         SwitchScreen(kTitleScreen);
     }
@@ -112,6 +108,8 @@ void NivorashotApp::CreateMusic(SoundResult soundResult) {
 
 void NivorashotApp::SwitchScreen(int id) {
     screen.reset();
+    screenSwitches += 1;
+    lastScreenAsked = id;
     // A screen the game does not have yet opens the title rather than ending the program.
     if (!screenFactory.IsRegistered(id)) {
         if (unknownScreens_.insert(id).second) Log("unknown screen id %d: the title opens\n", id);

@@ -16,6 +16,7 @@
 #include "object/NivoraObjectManager.hpp"
 #include "object/ScreenBase.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -41,6 +42,9 @@ public:
 
     // [General] and the first [Graphics] and [Sound] keys, before the window exists.
     bool ReadSettings();
+
+    std::uint32_t screenSwitches = 0;  // screens made current so far
+    int lastScreenAsked = 0;           // the id of the last switch, as asked (before any fallback)
 
 private:
     // Makes the screen of `id` current, the old one being deleted first so that the world

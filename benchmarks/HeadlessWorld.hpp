@@ -1,6 +1,7 @@
 #pragma once
 // A stage's world without a screen for the frame benchmarks: the settings, the run's record and
-// the world list as `theGame`, and the graphics object on the headless display's recording device.
+// the world list as `theGame`, and the graphics object on the headless display's recording device,
+// which keeps the last frame's strips only, as the game's own headless run has it.
 #include "core/GameData.hpp"
 #include "lib/DxGraphics.hpp"
 #include "object/GameServices.hpp"
@@ -19,6 +20,7 @@ public:
         game.settings = std::make_unique<GameData>();
         game.status = std::make_unique<GameStatus>(*game.settings);
         game.world = std::make_unique<NivoraObjectManager>();
+        display.Recording().keepLastFrameOnly = true;
     }
 
     // Opens the graphics on the headless device; a benchmark that cannot have it is skipped.

@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <vector>
 
 namespace {
@@ -48,7 +47,7 @@ void HomingLaserFrame(benchmark::State& state) {
     }
     game.graphics->EndScene();
     struct Flight {
-        std::deque<TrailPoint> trail;
+        TrailRing<TrailPoint> trail;
         float vx, vy, timer;
     };
     std::vector<Flight> start;

@@ -1,7 +1,8 @@
 // The test stage in the benchmark mode, as `nivorashot bench` plays it: 3,600 whole frames of the
 // application (draw, input, update, present) on the recording GPU device and the manual audio
-// device, headless, with the millisecond clock faked at 17 ms a frame. Reports the game's CPU
-// time per frame (mean and worst) and the most objects the world held at once.
+// device, headless, with the millisecond clock faked at 17 ms a frame. The device keeps the last
+// frame's strips only, as the game's own headless run has it. Reports the game's CPU time per
+// frame (mean, 99th percentile and worst) and the most objects the world held at once.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
 #include "platform/audio/ManualAudio.hpp"
@@ -17,6 +18,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,25 +49,31 @@ void StageFrame(benchmark::State& state) {
         platform::FakeClock clock(1000);
         ResetLog();
         Stage0Screen::ForgetPreviousFrame();
-        auto app = std::make_unique<NivorashotApp>("bench", std::make_unique<platform::HeadlessDisplay>());
+        auto display = std::make_unique<platform::HeadlessDisplay>();
+        display->Recording().keepLastFrameOnly = true;
+        auto app = std::make_unique<NivorashotApp>("bench", std::move(display));
         theApp = app.get();
         if (!app->Init()) {
             state.SkipWithError("the game did not start");
             return;
         }
-        double totalMs = 0.0, worstMs = 0.0;
+        std::vector<double> frameMs;
+        frameMs.reserve(kFrames);
         std::size_t peakObjects = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
             clock.Advance(17);
             const auto start = std::chrono::steady_clock::now();
             app->Idle(frame + 1);
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-            totalMs += spent.count();
-            worstMs = std::max(worstMs, spent.count());
+            frameMs.push_back(spent.count());
             peakObjects = std::max(peakObjects, CountObjects(*app->world));
         }
-        state.counters["mean_ms"] = totalMs / kFrames;
-        state.counters["worst_ms"] = worstMs;
+        state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / kFrames;
+        // The frame that 99 in 100 frames do not exceed (the 3,564th fastest of 3,600).
+        const auto p99 = frameMs.begin() + (kFrames * 99 + 99) / 100 - 1;
+        std::nth_element(frameMs.begin(), p99, frameMs.end());
+        state.counters["p99_ms"] = *p99;
+        state.counters["worst_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
         state.counters["peak_objects"] = static_cast<double>(peakObjects);
         app->screen.reset();
         app.reset();

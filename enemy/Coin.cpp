@@ -5,6 +5,7 @@
 #include "enemy/CoinS.hpp"
 #include "enemy/WorldAccess.hpp"
 #include "lib/DxGraphics.hpp"
+#include "lib/Pictures.hpp"
 #include "player/PlayerBase.hpp"
 
 #include <algorithm>
@@ -57,9 +58,9 @@ void Coin::Update() {
 }
 
 void Coin::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Coin") : nullptr;
+    Image* image = FindPicture("Coin");
     if (!image) return;
+    DxGraphics* graphics = DxGraphics::Instance();
     const RECT cell{0, 0, 32, 32};
     graphics->DrawImage3D(x, y, 0, 1.0f, scale, 0.0f, spin, 0.0f, image, &cell, 1);
 }
@@ -67,9 +68,9 @@ void Coin::Draw() {
 void SpawnCoin(float x, float y, float vx, float vy, std::int32_t kind, std::int32_t priorityOffset,
                bool autoCollect) {
     if (theGame && theGame->settings && theGame->settings->Coin == 0) return;
-    if (kind == 1) {
+    if (kind == kCoinS) {
         AddToWorld(new CoinS(x, y, vx, vy, priorityOffset, autoCollect));
-    } else if (kind == 2) {
+    } else if (kind == kCoinM) {
         AddToWorld(new CoinM(x, y, vx, vy, priorityOffset, autoCollect));
     } else {
         AddToWorld(new CoinL(x, y, vx, vy, priorityOffset, autoCollect));

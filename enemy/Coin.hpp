@@ -25,7 +25,12 @@ public:
     std::int32_t value = 0;
 };
 
-// One coin of `kind` (1 CoinS, 2 CoinM, any other CoinL) into the world list; nothing when the
+// The coin kinds that SpawnCoin and the bursts take (any other number gives a CoinL too).
+inline constexpr std::int32_t kCoinS = 1;
+inline constexpr std::int32_t kCoinM = 2;
+inline constexpr std::int32_t kCoinL = 3;
+
+// One coin of `kind` (kCoinS, kCoinM, any other CoinL) into the world list; nothing when the
 // Coin setting is 0.
 void SpawnCoin(float x, float y, float vx, float vy, std::int32_t kind, std::int32_t priorityOffset,
                bool autoCollect);

@@ -48,5 +48,5 @@ void EnemyBMajyo::Act() {
 }
 
 void EnemyBMajyo::DeathSequence() {
-    if (BurnedDown(*this, 20, 800, 20)) EnemyBase::DeathSequence();
+    if (BurnedDown(*this, 20, Fall::Normal, Bounty{800, 20, kCoinM})) EnemyBase::DeathSequence();
 }

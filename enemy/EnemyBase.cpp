@@ -103,7 +103,7 @@ bool EnemyBase::LoseHitPoints(std::int32_t amount) {
     hp -= amount;
     if (hp > 0) return false;
     hp = 0;
-    Die();
+    DieOnce();
     return true;
 }
 
@@ -115,8 +115,13 @@ void EnemyBase::CheckPlayerContact() {
     if (Overlap(hers, PlacedAtTruncated(hitRect, x, y))) heroine->Miss();
 }
 
-void EnemyBase::Die() {
+void EnemyBase::DieOnce() {
     if (dying) return;
+    Die();
+    dying = true;
+}
+
+void EnemyBase::Die() {
     dying = true;
     if (theGame && theGame->world) theGame->world->RemoveEnemy(this);
 }

@@ -44,11 +44,11 @@ public:
     virtual std::int32_t DamageByShot(std::int32_t amount, float shotX, float shotY);
     // The heroine misses when her hit rectangle overlaps the enemy's.
     virtual void CheckPlayerContact();
-    // Enters the dying state and leaves the registry. Only the first call does anything: an
-    // override returns at once when `dying` is set already, so nothing pays twice.
-    virtual void Die();
     // Every frame while dying: the explosion, sparks and debris, then Kill.
     virtual void DeathSequence();
+    // The way in to Die for everyone (hit points run out, a boss taking its parts down): only
+    // the first call reaches Die, so nothing pays twice.
+    void DieOnce();
 
     // The burst that ends a death: the bomb sound, the explosion at `explosionScale`, the flare of
     // `flareSize`, the sparks and the debris. No Kill: the base death sequence and the bosses' own
@@ -68,9 +68,14 @@ public:
     std::int32_t hp = 1;
     std::int32_t shield = 0;          // while above 0 a DamageByShot only takes one off it
     std::int32_t damageCooldown = 0;  // frames during which DamageWithCooldown is refused
-    bool dying = false;               // set by Die only
+    bool dying = false;               // set by the first DieOnce
     std::int32_t deathFrame = 0;      // frames of a death sequence that lasts several
     std::int32_t burnFrame = 0;       // frames of the burning fall
+
+protected:
+    // Enters the dying state and leaves the registry; reached through DieOnce only. An override
+    // pays its reward and ends with EnemyBase::Die.
+    virtual void Die();
 
 private:
     struct Offset {

@@ -1,6 +1,7 @@
 #include "enemy/EnemyBigBullet.hpp"
 
 #include "enemy/BulletDraw.hpp"
+#include "enemy/Coin.hpp"
 
 #include <algorithm>
 
@@ -24,4 +25,4 @@ void EnemyBigBullet::Act() {
 
 void EnemyBigBullet::Draw() { DrawBulletCell(&CommonResources::eshot, RECT{0, 32, 32, 64}, x, y, scale, 0.0f); }
 
-void EnemyBigBullet::Die() { DieLeavingCoin(2); }
+void EnemyBigBullet::Die() { DieLeavingCoin(kCoinM); }

@@ -21,5 +21,5 @@ void EnemyBigRabit::Act() {
 void EnemyBigRabit::Draw() { DrawKindPicture(*this, &CommonResources::bigRabit, 64); }
 
 void EnemyBigRabit::DeathSequence() {
-    if (BurnedDown(*this, 20, 1000, 20)) EnemyBase::DeathSequence();
+    if (BurnedDown(*this, 20, Fall::Normal, Bounty{1000, 20, kCoinM})) EnemyBase::DeathSequence();
 }

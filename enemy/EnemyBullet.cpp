@@ -2,6 +2,7 @@
 
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <cmath>
 
@@ -29,8 +30,7 @@ void EnemyBullet::Act() {
 }
 
 void EnemyBullet::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Bullet") : nullptr;
+    Image* image = FindPicture("Bullet");
     if (!image) return;
     image->SetRect(0, 0, 16, 16);
     image->scaleX = scale;

@@ -19,6 +19,6 @@ public:
     std::int32_t param;
 
 protected:
-    // The first Die only: the base Die, then a coin of `kind` (1 small, 2 middle) at the bullet.
+    // The base Die, then a coin of `kind` (kCoinS or kCoinM) at the bullet.
     void DieLeavingCoin(std::int32_t kind);
 };

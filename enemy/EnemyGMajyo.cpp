@@ -51,5 +51,5 @@ void EnemyGMajyo::Act() {
 }
 
 void EnemyGMajyo::DeathSequence() {
-    if (BurnedDown(*this, 30, 1200, 30)) EnemyBase::DeathSequence();
+    if (BurnedDown(*this, 30, Fall::Normal, Bounty{1200, 30, kCoinM})) EnemyBase::DeathSequence();
 }

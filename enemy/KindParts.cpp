@@ -5,6 +5,7 @@
 #include "enemy/WorldAccess.hpp"
 #include "lib/CommonResources.hpp"
 #include "lib/DxGraphics.hpp"
+#include "lib/Pictures.hpp"
 
 #include <cmath>
 
@@ -42,8 +43,7 @@ void DrawKindPicture(const ViewObject& enemy, Image CommonResources::*picture, s
 }
 
 void DrawBallCell(const ViewObject& enemy, const RECT& cell, float angle) {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* ball = graphics ? graphics->FindImage("EnemyBall") : nullptr;
+    Image* ball = FindPicture("EnemyBall");
     if (!ball) return;
     // The sheet is shared by both balls: each draw sets its own cell.
     ball->SetRect(cell);
@@ -58,20 +58,27 @@ void PayScore(std::uint32_t score) {
 
 void PayScoreAndCoin(const ViewObject& enemy, std::uint32_t score) {
     PayScore(score);
-    SpawnCoin(enemy.x, enemy.y, 0.0f, -1.0f, 2, 0, true);
+    SpawnCoin(enemy.x, enemy.y, 0.0f, -1.0f, kCoinM, 0, true);
 }
 
 void PayScoreAndBurst(const ViewObject& enemy, std::uint32_t score, std::int32_t amount) {
     PayScore(score);
-    ScatterCoins(enemy.x, enemy.y, amount, 2, true);
+    ScatterCoins(enemy.x, enemy.y, amount, kCoinM, true);
 }
 
-bool BurnedDown(EnemyBase& enemy, std::int32_t frames, std::uint32_t score, std::int32_t amount) {
+bool BurnedDown(EnemyBase& enemy, std::int32_t frames, Fall fall, const std::optional<Bounty>& bounty) {
     ++enemy.deathFrame;
     if (enemy.deathFrame < frames) {
-        enemy.BurnAndFall();
+        if (fall == Fall::Slow) {
+            enemy.BurnAndFallSlow();
+        } else {
+            enemy.BurnAndFall();
+        }
         return false;
     }
-    PayScoreAndBurst(enemy, score, amount);
+    if (bounty) {
+        PayScore(bounty->score);
+        ScatterCoins(enemy.x, enemy.y, bounty->amount, bounty->kind, true);
+    }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the ordinary enemy kinds have in common: their pictures, their rewards, the burning
 // fall of the big ones and the hand-over of their bullets to the world list.
+#include "enemy/Coin.hpp"
 #include "lib/Rect.hpp"
 
 #include <cstdint>
@@ -44,7 +45,16 @@ void PayScoreAndCoin(const ViewObject& enemy, std::uint32_t score);
 // A big kind's reward: the score and a burst of 200 coins for `amount`, called to the heroine.
 void PayScoreAndBurst(const ViewObject& enemy, std::uint32_t score, std::int32_t amount);
 
-// One frame of a big kind's death: it burns and falls until `frames` death frames have come,
-// then pays `score` and a burst of coins for `amount` from where it fell. True on that last
-// frame, when the base death sequence is due.
-bool BurnedDown(EnemyBase& enemy, std::int32_t frames, std::uint32_t score, std::int32_t amount);
+// How fast a burning enemy falls: the big kinds' fall (BurnAndFall) or the bosses' slower one.
+enum class Fall { Normal, Slow };
+// What a kill pays where it fell: the score and a burst of coins of `kind` for `amount`, called
+// to the heroine.
+struct Bounty {
+    std::uint32_t score;
+    std::int32_t amount;
+    std::int32_t kind;
+};
+
+// One frame of a burning death: the enemy burns and falls until `frames` death frames have come;
+// on that frame it pays `bounty` (when it has one) and the answer is true: the burst is due.
+bool BurnedDown(EnemyBase& enemy, std::int32_t frames, Fall fall, const std::optional<Bounty>& bounty);

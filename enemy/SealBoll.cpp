@@ -32,5 +32,5 @@ void SealBoll::Act() {
 void SealBoll::Draw() { DrawBallCell(*this, RECT{0, 96, 86, 171}, 0.0f); }
 
 void SealBoll::DeathSequence() {
-    if (BurnedDown(*this, 30, 1000, 100)) EnemyBase::DeathSequence();
+    if (BurnedDown(*this, 30, Fall::Normal, Bounty{1000, 100, kCoinM})) EnemyBase::DeathSequence();
 }

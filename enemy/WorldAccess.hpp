@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 
-// Hands a new object to the world list; without one it is deleted at once.
+// Hands a new object to the world list; without one it is deleted at once. The world list's Add
+// is the one way in for every object of the world: this forwards to it.
 template <class T>
 void AddToWorld(T* object) {
     if (theGame && theGame->world) {

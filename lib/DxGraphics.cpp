@@ -267,7 +267,7 @@ void DxGraphics::ReloadTextures() {
     for (auto& [id, image] : loadedImages_) image->LoadTexture();
 }
 
-Image* DxGraphics::FindImage(const std::string& key) const {
+Image* DxGraphics::FindImage(std::string_view key) const {
     const auto it = textureRegistry.find(key);
     return it == textureRegistry.end() ? nullptr : it->second;
 }

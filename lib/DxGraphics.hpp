@@ -8,8 +8,10 @@
 #include "platform/gpu/GpuDevice.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class Image;
@@ -69,7 +71,9 @@ public:
     void ReleaseTextures();
     void ReloadTextures();
 
-    Image* FindImage(const std::string& key) const;
+    // The image registered under `key`, null when there is none. Takes a literal, a string or a
+    // view alike and builds no string to look it up.
+    Image* FindImage(std::string_view key) const;
     void UnregisterImage(Image* image);
 
     void DrawImage(int x, int y, Image* image, const RECT* rect, float alpha, float scale, float angle, int blend);
@@ -96,8 +100,9 @@ public:
     bool inScene = false;
     int width = 640;
     int height = 480;
-    // Every loaded image under its key, the last one loaded under each key; not owning.
-    std::map<std::string, Image*> textureRegistry;
+    // Every loaded image under its key, the last one loaded under each key; not owning. The
+    // comparator is transparent, so a lookup compares views of the key.
+    std::map<std::string, Image*, std::less<>> textureRegistry;
 
 private:
     friend class Image;

@@ -2,6 +2,7 @@
 
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <algorithm>
 
@@ -19,8 +20,7 @@ void EffectBakufu::Update() {
 }
 
 void EffectBakufu::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Flare") : nullptr;
+    Image* image = FindPicture("Flare");
     if (!image) return;
     image->SetRect(0, 0, 256, 256);
     image->scaleX = scale;

@@ -2,6 +2,7 @@
 
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <algorithm>
 
@@ -16,8 +17,7 @@ void EffectCircle::Update() {
 }
 
 void EffectCircle::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Houjin") : nullptr;
+    Image* image = FindPicture("Houjin");
     if (!image) return;
     image->SetRect(0, 0, 256, 256);
     image->scaleX = 1.0f;

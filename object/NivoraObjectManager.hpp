@@ -20,12 +20,10 @@ public:
     // Appends the enemy like Add, enters it in the registry and returns the shared pointer.
     template <class T>
     boost::shared_ptr<Enemy> AddEnemy(T* enemy) {
-        boost::shared_ptr<T> owner(enemy);
-        if (!owner) {
+        if (enemy == nullptr) {
             return {};
         }
-        boost::shared_ptr<Enemy> asEnemy(owner);
-        objects.push_back(owner);
+        boost::shared_ptr<Enemy> asEnemy(Adopt(enemy), enemy);
         enemies.Enter(asEnemy.get(), boost::weak_ptr<Enemy>(asEnemy));
         return asEnemy;
     }

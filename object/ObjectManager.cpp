@@ -72,16 +72,22 @@ void ObjectManager::Sort() {
     if (objects.empty() || runEnd(objects.begin(), objects.end()) == objects.end()) {
         return;
     }
-    std::vector<List> runs;
+    // The runs go into the kept scratch lists (splicing moves nodes, it allocates none); the
+    // scratch only grows when a frame has more runs than any frame before it.
+    std::vector<List>& runs = sortRuns_;
+    std::size_t count = 0;
     while (!objects.empty()) {
         const auto end = runEnd(objects.begin(), objects.end());
-        runs.emplace_back();
-        runs.back().splice(runs.back().end(), objects, objects.begin(), end);
+        if (count == runs.size()) {
+            runs.emplace_back();
+        }
+        runs[count].splice(runs[count].end(), objects, objects.begin(), end);
+        ++count;
     }
-    while (runs.size() > 1) {
+    while (count > 1) {
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < runs.size(); i += 2) {
-            if (i + 1 < runs.size()) {
+        for (std::size_t i = 0; i < count; i += 2) {
+            if (i + 1 < count) {
                 runs[i].merge(runs[i + 1], before);
             }
             if (kept != i) {
@@ -89,8 +95,9 @@ void ObjectManager::Sort() {
             }
             ++kept;
         }
-        runs.resize(kept);
+        count = kept;
     }
+    // Every scratch list is empty again once the merged run is back in `objects`.
     objects.swap(runs.front());
 }
 

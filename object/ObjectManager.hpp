@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 // An owning list of objects, itself an object: a list inside another list updates and draws all
 // of its content when the outer list updates or draws it.
@@ -41,18 +42,17 @@ public:
     template <class T>
     void Add(T* object) {
         if (object != nullptr) {
-            objects.emplace_back(boost::shared_ptr<T>(object));
+            Adopt(object);
         }
     }
 
     // As Add, and hands the creator a reference of its own.
     template <class T>
     boost::shared_ptr<T> AddShared(T* object) {
-        boost::shared_ptr<T> owner(object);
-        if (owner) {
-            objects.push_back(owner);
+        if (object == nullptr) {
+            return {};
         }
-        return owner;
+        return boost::shared_ptr<T>(Adopt(object), object);
     }
 
     // Gives an object that already has an owner one more place in this list.
@@ -75,6 +75,15 @@ public:
     List objects;  // update and draw order, front first
 
 protected:
+    // The one way in for a new object, whichever Add it came through (AddToWorld and AddEnemy
+    // too): its owner is made here, with a deleter of its own type, and appended at the back.
+    // Returns the list's reference.
+    template <class T>
+    const Ptr& Adopt(T* object) {
+        objects.emplace_back(boost::shared_ptr<T>(object));
+        return objects.back();
+    }
+
     // Unlinks the node and then drops the list's reference: the object's destructor (when this
     // was the last reference) runs with the node already gone.
     void Release(List::iterator node);
@@ -82,4 +91,7 @@ protected:
 private:
     template <class Visit>
     void Walk(Visit visit);
+
+    // Sort's ordered runs, kept from frame to frame; empty between sorts.
+    std::vector<List> sortRuns_;
 };

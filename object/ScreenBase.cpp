@@ -1,5 +1,6 @@
 #include "object/ScreenBase.hpp"
 
+#include "lib/Pictures.hpp"
 #include "object/GameServices.hpp"
 #include "lib/DxGraphics.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -43,8 +44,7 @@ void ScreenBase::DrawFade() {
 }
 
 void ScreenBase::DrawCover(float alpha) {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* black = graphics ? graphics->FindImage("Black") : nullptr;
+    Image* black = FindPicture("Black");
     if (!black) return;
     black->SetRect(0, 0, 640, 480);
     black->scaleX = 1.0f;

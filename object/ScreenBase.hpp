@@ -1,6 +1,7 @@
 #pragma once
 // A screen of the game: the one current screen gets `Draw` and `Update` once per frame and is
 // replaced when `Update` returns the id of another. Every screen fades from and to black.
+#include "object/ScreenId.hpp"
 
 class ScreenBase {
 public:

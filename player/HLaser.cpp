@@ -33,9 +33,7 @@ HLaser::HLaser(const boost::weak_ptr<EnemyBase>& target, float x, float y, float
 
 bool HLaser::SubStep(const EnemyBase* aim) {
     // The trail shifts back by one; the head keeps its place.
-    const TrailPoint kept = trail.front();
-    trail.pop_back();
-    trail.push_front(kept);
+    trail.shift_back();
     TrailPoint& head = trail[0];
     if (homing) {
         const float desired = std::atan2(aim->y - head.y, aim->x - head.x);

@@ -3,11 +3,11 @@
 // strikes it once within 30 px and fades as its trail catches up with the head. Two sub-steps a
 // frame; it keeps its target only through a weak reference.
 #include "player/ShotBase.hpp"
+#include "player/TrailRing.hpp"
 
 #include <boost/weak_ptr.hpp>
 
 #include <cstdint>
-#include <deque>
 
 class EnemyBase;
 class Image;
@@ -26,7 +26,7 @@ public:
     void Draw() override;
     void FoldDigest(Digest& digest) const override;
 
-    std::deque<TrailPoint> trail;  // element 0 is the head
+    TrailRing<TrailPoint> trail;   // element 0 is the head; its length is fixed at launch
     boost::weak_ptr<EnemyBase> target;
     float vx;                      // px per second
     float vy;

@@ -6,7 +6,19 @@
 
 #include <cmath>
 
-Laser::Laser(float x, float y, float heading, std::int32_t damage) : ShotBase(damage) { AddPoint(x, y, heading); }
+namespace {
+
+// A point lives through 50 of the beam's frames, so a beam fed one point a frame never holds more
+// than 51: the ring starts at that length. Fed while its own frames stand still (the time stop),
+// the ring grows.
+constexpr std::size_t kBeamPoints = 51;
+
+}  // namespace
+
+Laser::Laser(float x, float y, float heading, std::int32_t damage) : ShotBase(damage) {
+    points.reserve(kBeamPoints);
+    AddPoint(x, y, heading);
+}
 
 void Laser::AddPoint(float x, float y, float heading) {
     toggle += 1;
@@ -15,8 +27,11 @@ void Laser::AddPoint(float x, float y, float heading) {
 }
 
 void Laser::Update() {
-    for (auto it = points.begin(); it != points.end();) {
-        LaserPoint& point = *it;
+    // The points that stay close up toward the front as the pass goes: `kept` of them so far.
+    const std::size_t count = points.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        LaserPoint& point = points[i];
         point.x += std::cos(point.heading) * 20.0f;
         point.y += std::sin(point.heading) * 20.0f;
         const RECT box{static_cast<std::int32_t>(std::nearbyint(point.x)),
@@ -26,16 +41,14 @@ void Laser::Update() {
         if (EnemyBase* enemy = FirstHit(box)) {
             if (point.hits) Strike(*enemy, point.x, point.y, point.y, point.x);
             // The beam ends at the enemy: this point and all further along it go.
-            points.erase(it, points.end());
             break;
         }
         point.age += 1;
-        if (point.age > 50) {
-            it = points.erase(it);
-        } else {
-            ++it;
-        }
+        if (point.age > 50) continue;  // aged out
+        if (kept != i) points[kept] = point;
+        ++kept;
     }
+    points.truncate(kept);
     if (points.empty()) Kill();
 }
 

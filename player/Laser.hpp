@@ -2,9 +2,9 @@
 // The laser fish's beam: a chain of points that fly out along their headings and stop at the
 // first enemy they reach. Only every second point hurts, never the first.
 #include "player/ShotBase.hpp"
+#include "player/TrailRing.hpp"
 
 #include <cstdint>
-#include <deque>
 
 struct LaserPoint {
     float x;
@@ -27,7 +27,7 @@ public:
     // A new point at the front; every second one hurts.
     void AddPoint(float x, float y, float heading);
 
-    std::deque<LaserPoint> points;  // the newest at the front
+    TrailRing<LaserPoint> points;  // the newest at the front
     float width = 0.7f;
     std::int32_t toggle = 0;
 };

@@ -325,7 +325,7 @@ void PlayerBase::Miss() {
     }
     const std::uint32_t lost = std::min<std::uint32_t>(status->coins, 1000u);
     status->coins -= lost;
-    ScatterCoinsCounted(cx, cy, static_cast<std::int32_t>(lost), 1, false);
+    ScatterCoinsCounted(cx, cy, static_cast<std::int32_t>(lost), kCoinS, false);
     status->shotLevel = std::max(status->shotLevel - 1, 1);
     invincibleFrames = 180;
 }

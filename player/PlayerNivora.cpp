@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -134,11 +133,7 @@ void PlayerNivora::LockOn() {
 
 void PlayerNivora::Update() {
     LockOn();
-    std::vector<std::uint64_t> gone;
-    for (const auto& entry : lockTable) {
-        if (entry.second.expired()) gone.push_back(entry.first);
-    }
-    for (const std::uint64_t serial : gone) lockTable.erase(serial);
+    std::erase_if(lockTable, [](const auto& entry) { return entry.second.expired(); });
     PlayerBase::Update();
 }
 

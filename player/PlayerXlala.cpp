@@ -29,13 +29,10 @@ PlayerXlala::PlayerXlala() {
         vorpalImages[i].Load(vorpalFiles[i]);
         vorpalImages[i].SetRect(0, 0, 42, 38);
     }
-    sword.reset(new Saver);
+    sword = std::make_unique<Saver>();
 }
 
-PlayerXlala::~PlayerXlala() {
-    activeSword.reset();
-    sword.reset();
-}
+PlayerXlala::~PlayerXlala() = default;
 
 void PlayerXlala::AddOption() {
     if (HasOption() || !theGame || !theGame->world) return;
@@ -45,7 +42,7 @@ void PlayerXlala::AddOption() {
 }
 
 void PlayerXlala::Update() {
-    if (activeSword) activeSword->Update();
+    if (swordOut) sword->Update();
     PlayerBase::Update();
 }
 
@@ -59,15 +56,15 @@ void PlayerXlala::Control() {
         } else {
             shooting = true;
             subAction = 1;
-            if (!activeSword) {
-                activeSword = sword;
-                activeSword->Start();
+            if (!swordOut) {
+                swordOut = true;
+                sword->Start();
             }
         }
     } else if (subAction != 0) {
         subAction = 0;  // the sword stays out for this one frame more
     } else {
-        activeSword.reset();
+        swordOut = false;
     }
 
     shotTimer += 1;
@@ -93,7 +90,7 @@ void PlayerXlala::Control() {
 
     RefillMana();
     if (TriggerBomb()) AddToWorld(new XlalaBom);
-    if (activeSword && !shotHeld) AimSword();
+    if (swordOut && !shotHeld) AimSword();
     Move(input);
 }
 
@@ -101,10 +98,10 @@ void PlayerXlala::AimSword() {
     moveSpeed = kSlowSpeed;
     const std::int32_t k = HeldDirection(input);
     if (k < 0) return;  // no direction leaves the aim where it is
-    activeSword->SetTargetAngle(static_cast<float>(k) * 0.7853982f);
+    sword->SetTargetAngle(static_cast<float>(k) * 0.7853982f);
     if (k != lastSwordDir) {
         lastSwordDir = k;
-        activeSword->PlaySwing();
+        sword->PlaySwing();
     }
 }
 
@@ -122,5 +119,5 @@ void PlayerXlala::Draw() {
     } else {
         fallImage.Draw(std::trunc(x) + 64.0f, std::trunc(y) + 64.0f, 1.0f, fallAngle, 1);
     }
-    if (activeSword) activeSword->Draw();
+    if (swordOut) sword->Draw();
 }

@@ -5,9 +5,8 @@
 #include "lib/Image.hpp"
 #include "player/PlayerBase.hpp"
 
-#include <boost/shared_ptr.hpp>
-
 #include <cstdint>
+#include <memory>
 
 class Saver;
 
@@ -24,8 +23,8 @@ public:
 
     std::int32_t lastSwordDir = -1;  // the last aimed direction, 0..7; kept across entries and draws
     Image vorpalImages[3];
-    boost::shared_ptr<Saver> sword;        // hers for good; she updates and draws it herself
-    boost::shared_ptr<Saver> activeSword;  // the sword while it is out
+    std::unique_ptr<Saver> sword;  // hers for good; she updates and draws it herself
+    bool swordOut = false;         // the sword is drawn (out)
 
 private:
     void AimSword();

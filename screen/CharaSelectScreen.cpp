@@ -24,7 +24,6 @@ constexpr std::int32_t kCursorX = 106;
 constexpr std::int32_t kCursorTop = 156;
 constexpr std::int32_t kLineHeight = 25;
 constexpr std::int32_t kPauseFrames = 14;  // the pause ends when its count passes this
-constexpr std::int32_t kFirstStageScreen = 5;
 
 void LoadPortrait(Image& image, const char* file) {
     image.Load(file, false);
@@ -170,7 +169,7 @@ int CharaSelectScreen::UpdateChoice() {
             theGame->status->heroine = index;
             theGame->status->Reset();
         }
-        return (theGame->settings ? theGame->settings->nextStage : 1) + kFirstStageScreen;
+        return StageScreenId(theGame->settings ? theGame->settings->nextStage : 1);
     }
 
     previewPhase += 0.02f;
@@ -204,9 +203,18 @@ void CharaSelectScreen::Draw() {
     headline->scaleY = headlineScale;
     headline->Draw(headlineX, headlineY, 1.0f, 0.0f, 1);
 
-    std::vector<CharaPortrait> backToFront = portraits;
-    std::stable_sort(backToFront.begin(), backToFront.end(), &CharaPortrait::DepthLess);
-    for (const CharaPortrait& portrait : backToFront) portrait.Draw();
+    // Back to front, equal depths in the ring's order: a stable insertion of the ring's three
+    // portraits by pointer, so a draw copies none and allocates nothing.
+    std::array<const CharaPortrait*, kHeroines> backToFront{};
+    const std::size_t shown = std::min(portraits.size(), backToFront.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        std::size_t at = i;
+        for (; at > 0 && CharaPortrait::DepthLess(portraits[i], *backToFront[at - 1]); --at) {
+            backToFront[at] = backToFront[at - 1];
+        }
+        backToFront[at] = &portraits[i];
+    }
+    for (std::size_t i = 0; i < shown; ++i) backToFront[i]->Draw();
 
     if (theGame && theGame->world) theGame->world->DrawAll();
 }

@@ -2,6 +2,7 @@
 
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 DivMoji::DivMoji(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY, const RECT& cell)
     : cell(cell), targetX(static_cast<float>(toX)), targetY(static_cast<float>(toY)) {
@@ -22,8 +23,7 @@ void DivMoji::Update() {
 }
 
 void DivMoji::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* sheet = graphics ? graphics->FindImage("nivorashot_div") : nullptr;
+    Image* sheet = FindPicture("nivorashot_div");
     if (!sheet) return;
     sheet->SetRect(cell);
     sheet->scaleX = scale;

@@ -10,13 +10,13 @@
 #include <algorithm>
 
 int ScreenAfterRun() {
-    if (!theGame || !theGame->status || !theGame->settings) return 1;
+    if (!theGame || !theGame->status || !theGame->settings) return kTitleScreen;
     GameStatus& status = *theGame->status;
     status.bestScore = std::max(status.bestScore, status.score);
     const std::vector<RankEntry>& ranking = theGame->settings->ranking;
     // A table cut short has no tenth place to beat.
-    if (ranking.size() < static_cast<std::size_t>(kRankingSize)) return 1;
-    return ranking[kRankingSize - 1].score < status.bestScore ? 13 : 1;
+    if (ranking.size() < static_cast<std::size_t>(kRankingSize)) return kTitleScreen;
+    return ranking[kRankingSize - 1].score < status.bestScore ? kNameEntryScreen : kTitleScreen;
 }
 
 GameoverScreen::GameoverScreen() {

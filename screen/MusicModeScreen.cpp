@@ -47,7 +47,7 @@ int MusicModeScreen::Update() {
     if (input.IsKeyDown(platform::key::Up) || input.IsPadUp()) menu.Prev();
     else if (input.IsDownHeld()) menu.Next();
     if (input.ConfirmPressed()) {
-        if (menu.current == kExitItem) return 1;
+        if (menu.current == kExitItem) return kTitleScreen;
         if (menu.current >= 0 && menu.current < kExitItem) PlayTrack(kTracks[menu.current]);
     }
     menu.Update();

@@ -56,8 +56,8 @@ int NameEntryScreen::Update() {
     if (!committed) return 0;
     if (ringScale < 10.0f) ringScale += 0.15f;
     framesSinceCommit += 1;
-    if (framesSinceCommit > kTableFrames) return 1;
-    if (theGame && theGame->input && theGame->input->ConfirmPressed()) return 1;
+    if (framesSinceCommit > kTableFrames) return kTitleScreen;
+    if (theGame && theGame->input && theGame->input->ConfirmPressed()) return kTitleScreen;
     return 0;
 }
 

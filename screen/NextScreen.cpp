@@ -43,7 +43,7 @@ int NextScreen::Update() {
     if (timeUp || (theGame->input && theGame->input->ConfirmPressed())) {
         GameData& settings = *theGame->settings;
         settings.nextStage += 1;
-        return settings.nextStage + 5;
+        return StageScreenId(settings.nextStage);
     }
     return 0;
 }

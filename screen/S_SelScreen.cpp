@@ -47,9 +47,9 @@ int S_SelScreen::Update() {
     }
 
     if (input.ConfirmPressed()) {
-        if (index == kExit) return 1;
+        if (index == kExit) return kTitleScreen;
         if (theGame->settings) theGame->settings->nextStage = index;
-        return 4;
+        return kCharaSelectScreen;
     }
 
     theGame->world->UpdateAll();

@@ -13,6 +13,7 @@
 #include "screen/DivMoji.hpp"
 #include "screen/Tolvenmark.hpp"
 #include "screen/WhiteIn.hpp"
+#include "stage/DemoStages.hpp"
 
 namespace {
 
@@ -26,9 +27,6 @@ constexpr std::int32_t titleLetterTargets[kLetterCount] = {98, 146, 198, 238, 27
 constexpr std::int32_t kLetterTargetY = 128;
 constexpr std::int32_t kLetterSize = 64;
 
-// The demo stages in turn: 1, 2, 3, 4, then 1 again.
-constexpr std::int32_t kDemoStages = 4;
-constexpr std::int32_t kFirstStageScreen = 5;
 
 enum MenuItem : std::int32_t { Start = 0, MusicMode = 1, TestMode = 2, Exit = 3 };
 
@@ -131,8 +129,8 @@ int TitleScreen::UpdatePressStart() {
         StartAttractDemo();
         GameData& settings = *theGame->settings;
         const std::int32_t s = settings.demoCounter;
-        settings.demoCounter = s + 1 > kDemoStages ? 1 : s + 1;
-        return kFirstStageScreen + s;
+        settings.demoCounter = NextDemoStage(s);
+        return StageScreenId(s);
     }
     return 0;
 }
@@ -157,11 +155,11 @@ int TitleScreen::UpdateMenu() {
     if (input.ConfirmPressed()) {
         switch (menu.current) {
         case Start:
-            return 4;
+            return kCharaSelectScreen;
         case MusicMode:
-            return 3;
+            return kMusicModeScreen;
         case TestMode:
-            return 2;
+            return kStageSelectScreen;
         case Exit:
             // The window closes on the next pass of the loop, which ends the game.
             if (theGame->requestClose) theGame->requestClose();

@@ -1,13 +1,17 @@
 #include "stage/BossDeath.hpp"
 
 #include "enemy/EnemyBase.hpp"
-#include "stage/StageScreen.hpp"
+#include "enemy/KindParts.hpp"
+#include "stage/StageLink.hpp"
+
+void PayBossDefeat(EnemyBase& boss, std::uint32_t score, std::int32_t coins, std::int32_t coinKind) {
+    PayScore(score);
+    if (StageLink* stage = CurrentStage()) stage->OnBossDefeated();
+    ScatterCoins(boss.x, boss.y, coins, coinKind, true);
+}
 
 void BossDeathSequence(EnemyBase& boss, std::int32_t fallFrames, const std::function<void()>& lastStep) {
-    if (++boss.deathFrame < fallFrames) {
-        boss.BurnAndFallSlow();
-        return;
-    }
+    if (!BurnedDown(boss, fallFrames, Fall::Slow, std::nullopt)) return;
     BossBurst(boss);
     if (lastStep) lastStep();
     boss.Kill();
@@ -19,5 +23,5 @@ void BossBurst(EnemyBase& boss) {
 }
 
 void StartStageClear() {
-    if (StageScreen* stage = CurrentStageScreen()) stage->clearState = 1;
+    if (StageLink* stage = CurrentStage()) stage->StartClear();
 }

@@ -2,6 +2,7 @@
 
 #include "enemy/EnemyBase.hpp"
 #include "lib/DxGraphics.hpp"
+#include "lib/Pictures.hpp"
 #include "lib/Image.hpp"
 
 #include <boost/shared_ptr.hpp>
@@ -35,9 +36,9 @@ void BossGauge::Update() {
 }
 
 void BossGauge::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* sheet = graphics ? graphics->FindImage("BossGauge") : nullptr;
+    Image* sheet = FindPicture("BossGauge");
     if (!sheet) return;
+    DxGraphics* graphics = DxGraphics::Instance();
     const int s = static_cast<int>(shownLength);
     const float top = static_cast<float>(437 - s);
     const QuadPoint fill[4] = {{611.0f, top}, {642.0f, top}, {642.0f, 438.0f}, {611.0f, 438.0f}};

@@ -1,6 +1,7 @@
 #include "stage/Stage0Screen.hpp"
 
 #include "core/Random.hpp"
+#include "enemy/EnemyKinds.hpp"
 #include "lib/myInput.hpp"
 #include "object/GameServices.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kStars = 100;
 constexpr int kWaveRows = 15;
-constexpr int kRabbit = 1;  // the enemy kind of the waves
 
 // The clock of the test stage's previous frame, whichever visit it was.
 std::optional<std::uint32_t> previousFrameMs;
@@ -41,7 +41,7 @@ void Stage0Screen::UpdateBackground() {
         clockMs += platform::ElapsedMs(*previousFrameMs, now);
         frameCount += 1;
         if (frameCount % kWaveFrames == 0) {
-            for (int row = 0; row < kWaveRows; ++row) OnEvent(kRabbit, row);
+            for (int row = 0; row < kWaveRows; ++row) OnEvent(enemy_kind::kRabit1, row);
         }
     }
     previousFrameMs = now;

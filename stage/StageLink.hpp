@@ -1,7 +1,8 @@
 #pragma once
-// What the heroines and their bombs reach of the running stage: the continue prompt after the
-// last life and the time-stop flag. The stage screen is one of these; anything else that is the
-// current screen (a title, a test screen that is no stage) is not, and then nothing happens.
+// What the objects of a stage reach of the running stage: the heroines open the continue prompt
+// after the last life and set the time-stop flag, the bosses report their defeat and start the
+// clear. The stage screen is one of these; anything else that is the current screen (a title, a
+// test screen that is no stage) is not, and then nothing happens.
 class StageLink {
 public:
     StageLink() = default;
@@ -11,9 +12,14 @@ public:
 
     // Opens the continue prompt once the last life is gone.
     virtual void StartContinue() = 0;
+    // The stage's last boss is beaten: the music stops and nothing can hit the heroine any more.
+    virtual void OnBossDefeated() = 0;
+    // The end of the last boss's death: the clear sequence begins.
+    virtual void StartClear() = 0;
 
     bool timeStopped = false;  // a time stop runs: the stage passes only update level 127
 };
 
-// The current screen as a stage; null when there is no game, no screen or it is no stage.
+// The current screen as a stage: the one way objects reach it. Null when there is no game, no
+// screen or it is no stage.
 StageLink* CurrentStage();

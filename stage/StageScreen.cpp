@@ -3,6 +3,7 @@
 #include "core/GameData.hpp"
 #include "core/Random.hpp"
 #include "enemy/EnemyBase.hpp"
+#include "enemy/EventMap.hpp"
 #include "enemy/MapEnemy.hpp"
 #include "lib/CommonResources.hpp"
 #include "lib/DxGraphics.hpp"
@@ -45,10 +46,6 @@ void DrawNumber(Image& sheet, std::uint32_t number, int x, int y) {
 }
 
 } // namespace
-
-StageScreen* CurrentStageScreen() {
-    return theGame && theGame->screen ? dynamic_cast<StageScreen*>(theGame->screen.get()) : nullptr;
-}
 
 StageScreen::StageScreen(int stage) : stage(stage) {
     manaPipe.Load("gfx/frame/ManaGaugePipe.tga", false);
@@ -107,22 +104,29 @@ std::uint32_t StageScreen::CoinValue(int gameLevel) {
 }
 
 std::uint8_t StageScreen::FrameLevel() const {
+    const boost::shared_ptr<StartScene> banner = startScene.lock();
+    return LevelOf(timeStopped, banner && banner->bannerRunning, !continueTask.expired());
+}
+
+std::uint8_t StageScreen::LevelOf(bool timeStopped, bool bannerRunning, bool continueOpen) {
     std::uint8_t level = 255;
     if (timeStopped) level = 127;
-    if (const boost::shared_ptr<StartScene> banner = startScene.lock(); banner && banner->bannerRunning) level = 120;
-    if (!continueTask.expired()) level = 110;
+    if (bannerRunning) level = 120;
+    if (continueOpen) level = 110;
     return level;
+}
+
+void StageScreen::RunWorld(std::uint8_t level, bool steered) {
+    PlayerBase* heroine = currentPlayer;
+    if (level >= 127 && steered && heroine && !heroine->falling && !heroine->entering) heroine->Control();
+    theGame->world->UpdateUpTo(level);
+    theGame->world->Sort();
 }
 
 int StageScreen::Update() {
     if (theGame->input->IsKeyPressed(platform::key::P)) paused = !paused;
-    if (!paused) {
-        const std::uint8_t level = FrameLevel();
-        PlayerBase* heroine = currentPlayer;
-        if (level >= 127 && clearState < 2 && heroine && !heroine->falling && !heroine->entering) heroine->Control();
-        theGame->world->UpdateUpTo(level);
-        theGame->world->Sort();
-    }
+    // From its second step on, the clear sequence steers her itself.
+    if (!paused) RunWorld(FrameLevel(), clearState < 2);
     if (clearState != 0) {
         StepClear();
         // The clear sequence steers her by her velocity, on top of her own update.
@@ -153,9 +157,9 @@ void StageScreen::EaseCounters() {
 
 int StageScreen::NextScreen() const {
     switch (exitCode) {
-        case kCleared: return stage == 5 ? 15 : 11;  // the ending after the last stage
-        case kToTitle: return 1;
-        case kGameOver: return 12;
+        case kCleared: return stage == 5 ? kEndingScreen : kNextStageScreen;  // the ending after the last stage
+        case kToTitle: return kTitleScreen;
+        case kGameOver: return kGameOverScreen;
         default: return 0;
     }
 }
@@ -243,11 +247,29 @@ void StageScreen::OnBossDefeated() {
     if (currentPlayer) currentPlayer->missDisabled = true;
 }
 
-boost::shared_ptr<EnemyBase> StageScreen::EnterParkedBoss() {
+void StageScreen::StartClear() { clearState = 1; }
+
+boost::shared_ptr<EnemyBase> StageScreen::EnterParkedBoss(bool callOnStart, const char* track) {
     if (!parkedBoss) return {};  // a second boss event finds nothing parked
-    boost::shared_ptr<EnemyBase> boss = theGame->world->AddEnemy(parkedBoss.release());
-    theGame->world->Add(new BossGauge(boss));
+    if (callOnStart) parkedBoss->OnStart();
+    boost::shared_ptr<EnemyBase> boss = AddBoss(parkedBoss.release());
+    if (track) {
+        theGame->music->Open(track, true);
+        theGame->music->Play();
+    }
     return boss;
+}
+
+boost::shared_ptr<EnemyBase> StageScreen::AddBoss(EnemyBase* boss) {
+    boost::shared_ptr<EnemyBase> entered = theGame->world->AddEnemy(boss);
+    theGame->world->Add(new BossGauge(entered));
+    return entered;
+}
+
+void StageScreen::LoadEventMap(const char* file) {
+    auto map = theGame->world->AddShared(new EventMap(this));
+    map->Load(file);
+    eventMap = map;
 }
 
 void StageScreen::Draw() {

@@ -4,7 +4,7 @@
 // level (pause, time stop, intro banner, continue prompt), spawns the event map's enemies, holds
 // the boss back until its entry, runs the clear sequence with its bonus, ends attract demos,
 // eases the HUD's counters and fades out to the next screen. Objects reach the running stage
-// through CurrentStageScreen() (the heroines through its StageLink side).
+// through CurrentStage(), its StageLink side.
 #include "lib/Image.hpp"
 #include "object/ScreenBase.hpp"
 #include "stage/StageLink.hpp"
@@ -49,14 +49,30 @@ public:
     // The heroine has lost her last life: the continue prompt opens.
     void StartContinue() override;
     // The stage's last boss is beaten: the music stops and nothing can hit the heroine any more.
-    void OnBossDefeated();
-    // The parked boss enters the world with its gauge; the stage calls the boss's OnStart before
-    // and starts the boss music after, as it needs. Nothing when no boss is parked (the reference
-    // is then empty).
-    boost::shared_ptr<EnemyBase> EnterParkedBoss();
+    void OnBossDefeated() override;
+    // The clear sequence begins (its first step on the next frame).
+    void StartClear() override;
 
-    // The update level of this frame's world pass.
+    // The parked boss enters: its OnStart first when `callOnStart`, then into the world with its
+    // gauge, then, unless `track` is null, the boss music: `track` opened looping and played.
+    // Nothing at all when no boss is parked (the reference is then empty).
+    boost::shared_ptr<EnemyBase> EnterParkedBoss(bool callOnStart, const char* track);
+    // A boss into the world and the enemy registry, with its gauge; the stage keeps only weak
+    // references to what it returns.
+    boost::shared_ptr<EnemyBase> AddBoss(EnemyBase* boss);
+    // The stage's event map, read from `file` and added to the world list; this screen receives
+    // its events and keeps it in `eventMap`.
+    void LoadEventMap(const char* file);
+
+    // The update level of this frame's world pass: LevelOf this stage's state.
     std::uint8_t FrameLevel() const;
+    // The update level of a frame: 255; 127 while time stands still, 120 while the intro banner
+    // runs, 110 while the continue prompt is up; the lowest of those that hold.
+    static std::uint8_t LevelOf(bool timeStopped, bool bannerRunning, bool continueOpen);
+    // The world's part of a frame at `level`: the current heroine's Control when the level lets
+    // her act (127 and above), `steered` allows it and she neither falls nor flies in; then the
+    // level-limited pass and the sort.
+    static void RunWorld(std::uint8_t level, bool steered);
     // What each collected coin pays at the clear, by GameLevel 0 to 3.
     static std::uint32_t CoinValue(int gameLevel);
 
@@ -95,5 +111,3 @@ private:
     void DrawHud();
 };
 
-// The current screen when it is a stage; null otherwise.
-StageScreen* CurrentStageScreen();

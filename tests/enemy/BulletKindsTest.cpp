@@ -80,7 +80,7 @@ TEST_F(BulletKindsTest, EachKindFliesStraightAndIsKilledBeyondTheMarginWithoutAC
         bullet->Update();
         EXPECT_TRUE(bullet->dead);
         Frames(1);
-        EXPECT_EQ(Count<Coin>(), 0);
+        EXPECT_EQ(CountListed<Coin>(), 0);
         EXPECT_TRUE(World().objects.empty());
     }
 }
@@ -109,9 +109,9 @@ TEST_F(BulletKindsTest, ABombLikeWalkTurnsBulletsIntoCoinsWhateverTheCoinSetting
         expectedS += kind.coin == 1;
         expectedM += kind.coin == 2;
     }
-    EXPECT_EQ(Count<CoinS>(), expectedS);
-    EXPECT_EQ(Count<CoinM>(), expectedM);
-    const CoinS* coin = First<CoinS>();
+    EXPECT_EQ(CountListed<CoinS>(), expectedS);
+    EXPECT_EQ(CountListed<CoinM>(), expectedM);
+    const CoinS* coin = FirstListed<CoinS>();
     EXPECT_EQ(coin->x, 320.0f);
     EXPECT_EQ(coin->vy, -0.1f);
     EXPECT_EQ(coin->priority, 900);
@@ -120,7 +120,7 @@ TEST_F(BulletKindsTest, ABombLikeWalkTurnsBulletsIntoCoinsWhateverTheCoinSetting
 
     // On the next update each plays the base death: a bullet's three debris pieces at Effect 1.
     for (EnemyBase* bullet : bullets) bullet->Update();
-    EXPECT_EQ(Count<Broken>(), 3 * 6 + 10);
+    EXPECT_EQ(CountListed<Broken>(), 3 * 6 + 10);
 }
 
 // The pulse in single precision: 1.0 up to 1.12, down to 0.88 and back, 24 frames a cycle.

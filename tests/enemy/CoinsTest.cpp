@@ -29,7 +29,7 @@ TEST_F(CoinsTest, ScatterCoinsSpawnsTheWholeGridOfTheAmount) {
         SCOPED_TRACE(c.amount);
         World().Clear();
         ScatterCoins(320.0f, 240.0f, c.amount, 2, true);
-        EXPECT_EQ(Count<CoinM>(), c.coins);
+        EXPECT_EQ(CountListed<CoinM>(), c.coins);
         EXPECT_EQ(World().objects.size(), static_cast<std::size_t>(c.coins));
     }
 }
@@ -42,7 +42,7 @@ TEST_F(CoinsTest, ScatterCoinsCountedSpawnsExactlyTheCount) {
         SCOPED_TRACE(c.count);
         World().Clear();
         ScatterCoinsCounted(320.0f, 240.0f, c.count, 1, false);
-        EXPECT_EQ(Count<CoinS>(), c.coins);
+        EXPECT_EQ(CountListed<CoinS>(), c.coins);
         EXPECT_EQ(World().objects.size(), static_cast<std::size_t>(c.coins));
     }
 }
@@ -58,7 +58,7 @@ TEST_F(CoinsTest, TheBurstsCornerCoinFliesAtItsTopSpeedAndLiesFurthestBack) {
         SCOPED_TRACE(c.r);
         World().Clear();
         c.scatter();
-        const CoinL* corner = First<CoinL>();
+        const CoinL* corner = FirstListed<CoinL>();
         ASSERT_NE(corner, nullptr);
         const float h = 1.0f / 3.0f;
         EXPECT_FLOAT_EQ(corner->vx, ((h * -1.0f + 0.5f) * c.r - c.r * 0.5f) * 0.016666668f);
@@ -87,7 +87,7 @@ TEST_F(CoinsTest, TheKindNumberChoosesSizeScaleAndValue) {
         SCOPED_TRACE(c.kind);
         World().Clear();
         SpawnCoin(320.0f, 240.0f, 1.0f, 2.0f, c.kind, 5, false);
-        const Coin* coin = First<Coin>();
+        const Coin* coin = FirstListed<Coin>();
         ASSERT_NE(coin, nullptr);
         EXPECT_EQ(coin->width, c.size);
         EXPECT_EQ(coin->height, c.size);

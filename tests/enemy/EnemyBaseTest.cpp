@@ -21,8 +21,8 @@ namespace {
 class EnemyBaseTest : public EnemyFixture {
 protected:
     // A 32-pixel enemy of 10 hit points at (300, 200), in the registry.
-    boost::shared_ptr<EnemyBase> Enemy(std::function<void(ScriptedEnemy&)> script = {}) {
-        auto* enemy = new ScriptedEnemy(std::move(script));
+    boost::shared_ptr<EnemyBase> Enemy(std::function<void(StandInEnemy&)> script = {}) {
+        auto* enemy = new StandInEnemy(std::move(script));
         enemy->hp = 10;
         enemy->SetPosition(300.0f, 200.0f);
         return World().AddEnemy(enemy);
@@ -74,8 +74,8 @@ TEST_F(EnemyBaseTest, DamagePathsReturnAndLeaveWhatTheyShould) {
         EXPECT_EQ(enemy->dying, c.dying);
         EXPECT_EQ(Registered(*enemy), !c.dying);
         EXPECT_EQ(Draws(), c.draws);
-        EXPECT_EQ(Count<EffectHit>(), c.draws / 10);
-        EXPECT_EQ(Count<Spark>(), c.draws / 2);
+        EXPECT_EQ(CountListed<EffectHit>(), c.draws / 10);
+        EXPECT_EQ(CountListed<Spark>(), c.draws / 2);
         EXPECT_EQ(enemy->shield, 0);
     }
 }
@@ -97,7 +97,7 @@ TEST_F(EnemyBaseTest, TheFlashSitsWhereTheLineTowardTheShotMeetsTheHitEllipse) {
     enemy->hitRect = RECT{-20, -10, 20, 10};
     enemy->centerOffsetX = 4;
     enemy->DamageByShot(1, 0.0f, 200.0f);  // straight to the left of the centre (304, 200)
-    const EffectHit* flash = First<EffectHit>();
+    const EffectHit* flash = FirstListed<EffectHit>();
     ASSERT_NE(flash, nullptr);
     EXPECT_FLOAT_EQ(flash->x, 284.0f);
     EXPECT_NEAR(flash->y, 200.0f, 1e-4f);
@@ -108,10 +108,10 @@ TEST_F(EnemyBaseTest, AKilledEnemyDiesIntoItsDeathSequenceOnTheNextUpdate) {
     enemy->Damage(10);
     EXPECT_FALSE(enemy->dead);
     enemy->Update();
-    EXPECT_EQ(static_cast<ScriptedEnemy&>(*enemy).acts, 0);
+    EXPECT_EQ(static_cast<StandInEnemy&>(*enemy).acts, 0);
     EXPECT_TRUE(enemy->dead);
-    EXPECT_EQ(Count<Explosion>(), 1);
-    EXPECT_EQ(Count<EffectBakufu>(), 1);
+    EXPECT_EQ(CountListed<Explosion>(), 1);
+    EXPECT_EQ(CountListed<EffectBakufu>(), 1);
 }
 
 // The hit tests place the rectangle at the position rounded half to even; the contact test
@@ -160,7 +160,7 @@ TEST_F(EnemyBaseTest, NeitherADyingEnemyNorOneWithoutHitPointsTouchesHer) {
     enemy->CheckPlayerContact();
     EXPECT_FALSE(heroine.falling);
     enemy->hp = 10;
-    enemy->Die();
+    enemy->DieOnce();
     enemy->Update();
     EXPECT_FALSE(heroine.falling);
     auto other = Enemy();
@@ -198,14 +198,14 @@ TEST_F(EnemyBaseTest, DeathsScatterSparksAndDebrisByTheEffectLevel) {
         MarkDraws();
         enemy->Update();
         EXPECT_TRUE(enemy->dead);
-        EXPECT_EQ(Count<Spark>(), c.sparks);
-        EXPECT_EQ(Count<Broken>(), c.pieces);
-        EXPECT_EQ(Count<Explosion>(), 1);
+        EXPECT_EQ(CountListed<Spark>(), c.sparks);
+        EXPECT_EQ(CountListed<Broken>(), c.pieces);
+        EXPECT_EQ(CountListed<Explosion>(), 1);
         EXPECT_EQ(Draws(), c.draws);
-        const Explosion* explosion = First<Explosion>();
+        const Explosion* explosion = FirstListed<Explosion>();
         EXPECT_FLOAT_EQ(explosion->scale, 32.0f * 0.025f);
         EXPECT_EQ(explosion->vx, 2.0f) << "the explosion takes the enemy's velocity as it is";
-        const EffectBakufu* flare = First<EffectBakufu>();
+        const EffectBakufu* flare = FirstListed<EffectBakufu>();
         EXPECT_FLOAT_EQ(flare->fade, 256.0f / 64.0f);
     }
 }
@@ -238,7 +238,7 @@ TEST_F(EnemyBaseTest, TheBurningFallExplodesOnEveryFourthFrame) {
             EXPECT_FLOAT_EQ(explosion.y, enemy->y + static_cast<float>(py % 32 - 16));
             EXPECT_FLOAT_EQ(explosion.scale, static_cast<float>(scale % 64) / 64.0f);
         }
-        explosionsAfter.push_back(Count<Explosion>());
+        explosionsAfter.push_back(CountListed<Explosion>());
     }
     EXPECT_EQ(explosionsAfter, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3}));
     EXPECT_EQ(enemy->burnFrame, 12);
@@ -258,13 +258,13 @@ TEST_F(EnemyBaseTest, DieActsOnlyOnce) {
     World().Add(bullet);
     bullet->Damage(1);
     bullet->Damage(1);
-    bullet->Die();
-    EXPECT_EQ(Count<CoinS>(), 1);
+    bullet->DieOnce();
+    EXPECT_EQ(CountListed<CoinS>(), 1);
 
     auto enemy = Enemy();
-    enemy->Die();
+    enemy->DieOnce();
     auto other = Enemy();
-    enemy->Die();
+    enemy->DieOnce();
     EXPECT_TRUE(Registered(*other));
     EXPECT_EQ(World().enemies.size(), 1u);
 }
@@ -279,17 +279,17 @@ TEST_F(EnemyBaseTest, WithoutAHeroineDistanceAndAngleAreZero) {
     EXPECT_EQ(enemy->DistanceToPlayer(), 0.0f);
     EXPECT_EQ(enemy->AngleToPlayer(), 0.0f);
     enemy->Update();  // no contact to test
-    EXPECT_EQ(static_cast<ScriptedEnemy&>(*enemy).acts, 1);
+    EXPECT_EQ(static_cast<StandInEnemy&>(*enemy).acts, 1);
 }
 
 TEST_F(EnemyBaseTest, DestructorAndDieAreSafeWithoutAGameOrAWorld) {
     auto enemy = Enemy();
     game->world.reset();  // the registry goes first at shut-down
-    enemy->Die();
+    enemy->DieOnce();
     EXPECT_TRUE(enemy->dying);
     enemy.reset();
     game.reset();
-    ScriptedEnemy orphan;
+    StandInEnemy orphan;
     orphan.Damage(1);
     EXPECT_TRUE(orphan.dying);
     orphan.Update();
@@ -303,7 +303,7 @@ namespace {
 class EnemySoundTest : public EnemyGameFixture {};
 
 TEST_F(EnemySoundTest, AHitPlaysTheHitSoundAndADeathTheBombSoundsButTheShieldIsSilent) {
-    auto* enemy = new ScriptedEnemy;
+    auto* enemy = new StandInEnemy;
     enemy->hp = 2;
     World().AddEnemy(enemy);
     enemy->shield = 1;

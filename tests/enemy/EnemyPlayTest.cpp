@@ -33,7 +33,7 @@ struct Outcome {
 class EnemyPlayTest : public EnemyFixture {
 protected:
     // One shot of the kind `k` from the enemy toward the heroine.
-    static void Fire(ScriptedEnemy& e, int k) {
+    static void Fire(StandInEnemy& e, int k) {
         const float a = e.AngleToPlayer();
         const float c = std::cos(a);
         const float s = std::sin(a);
@@ -56,7 +56,7 @@ protected:
         heroine.missDisabled = true;  // the bullets touch her, but she must stay to collect
         Outcome out;
         int shotNumber = 0;
-        const auto script = [&](ScriptedEnemy& e) {
+        const auto script = [&](StandInEnemy& e) {
             e.x -= 1.0f;
             e.y += std::sin(static_cast<float>(e.acts) * 0.05f);
             if (e.acts % 20 == 0) {
@@ -66,7 +66,7 @@ protected:
             }
             if (e.acts == 150) e.Damage(e.hp);  // the heroine's shots, as it were
         };
-        const auto reward = [&](ScriptedEnemy& e) {
+        const auto reward = [&](StandInEnemy& e) {
             out.kills += 1;
             Status().AddScore(50);
             SpawnCoin(e.x, e.y, 0.0f, -1.0f, 2, 0, true);
@@ -77,7 +77,7 @@ protected:
             PlaceHeroine(120.0f + 60.0f * std::sin(static_cast<float>(frame) * 0.02f),
                          240.0f + 120.0f * std::sin(static_cast<float>(frame) * 0.013f));
             if (frame < 600 && frame % 40 == 0) {
-                auto* enemy = new ScriptedEnemy(script, reward);
+                auto* enemy = new StandInEnemy(script, reward);
                 enemy->hp = 5;
                 enemy->SetPosition(560.0f, static_cast<float>(140 + (frame * 37) % 200));
                 World().AddEnemy(enemy);
@@ -86,7 +86,7 @@ protected:
                 // A bomb: every enemy of the list, bullets included, takes its damage.
                 for (const auto& object : World().objects) {
                     auto* enemy = dynamic_cast<EnemyBase*>(object.get());
-                    if (enemy && !object->dead && enemy->hp > 0 && !dynamic_cast<ScriptedEnemy*>(enemy))
+                    if (enemy && !object->dead && enemy->hp > 0 && !dynamic_cast<StandInEnemy*>(enemy))
                         enemy->Damage(100);
                 }
             }
@@ -110,7 +110,7 @@ TEST_F(EnemyPlayTest, EnemiesFireEveryKindDieIntoCoinsAndSheCollectsThemAll) {
     for (int k = 0; k < 7; ++k) EXPECT_GT(first.kindsFired[k], 0) << k;
     EXPECT_GT(first.middleCoins, 15 * 17) << "the drops, and the coins of destroyed big bullets";
     EXPECT_GT(first.smallCoins, 0);
-    EXPECT_EQ(Count<Coin>(), 0) << "every coin reached her";
+    EXPECT_EQ(CountListed<Coin>(), 0) << "every coin reached her";
     const int coins = first.smallCoins + first.middleCoins;
     EXPECT_EQ(Status().coins, static_cast<std::uint32_t>(coins));
     EXPECT_EQ(Status().score, static_cast<std::uint32_t>(50 * first.kills + 100 * first.smallCoins +

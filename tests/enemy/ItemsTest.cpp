@@ -42,7 +42,7 @@ TEST_F(ItemsTest, EachItemPaysAThousandAndDoesItsOwnPartUpToItsCap) {
     EXPECT_EQ(Status().shotLevel, 3);
     EXPECT_EQ(Status().bombs, 5);
     EXPECT_EQ(Status().score, 3000u);
-    const EffectCircle* circle = First<EffectCircle>();
+    const EffectCircle* circle = FirstListed<EffectCircle>();
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->x, 300.0f);
     EXPECT_EQ(circle->y, 240.0f);

@@ -2,6 +2,9 @@
 
 #include "platform/system/Clock.hpp"
 
+#include <string>
+#include <string_view>
+
 using platform::BlendFactor;
 using platform::DeviceResult;
 using platform::PresentInterval;
@@ -211,6 +214,19 @@ TEST_F(GraphicsFixture, RegistryFindsTheLastImageUnderAKey) {
     EXPECT_EQ(graphics->textureRegistry.size(), 1u);
     graphics->UnregisterImage(&second);
     EXPECT_EQ(graphics->FindImage("Coin"), nullptr);
+}
+
+TEST_F(GraphicsFixture, RegistryFindsAKeyByAViewOfExactlyIt) {
+    MakeReady();
+    Image laser, light;
+    laser.Load("Laser", Picture("a.tga", 4, 4), false);
+    light.Load("LaserLight", Picture("b.tga", 4, 4), false);
+    const std::string_view text = "LaserLightning";
+    EXPECT_EQ(graphics->FindImage(text.substr(0, 5)), &laser);  // not followed by its end
+    EXPECT_EQ(graphics->FindImage(text.substr(0, 10)), &light);
+    EXPECT_EQ(graphics->FindImage(text), nullptr);
+    EXPECT_EQ(graphics->FindImage(std::string("Laser")), &laser);
+    EXPECT_EQ(graphics->FindImage(""), nullptr);
 }
 
 TEST_F(GraphicsFixture, LoadingALoadedImageGivesBackItsTextureAndKey) {

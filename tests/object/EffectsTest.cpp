@@ -11,6 +11,7 @@
 #include "object/SymptomBoll.hpp"
 #include "player/PlayerBase.hpp"
 #include "tests/support/BankFixture.hpp"
+#include "tests/support/RandomDraws.hpp"
 
 #include <boost/make_shared.hpp>
 
@@ -131,14 +132,11 @@ TEST_F(EffectsTest, FramesUntilKilledAndCellsShown) {
 // The attract demo replays a stage exactly only if every effect draws as many random numbers
 // as it always has: its constructor the table's count, and nothing while it plays.
 TEST_F(EffectsTest, RandomDrawsOfEachConstructor) {
-    const auto step = [](std::uint32_t state) { return state * 214013u + 2531011u; };
     for (const EffectCase& c : Effects()) {
         const std::uint32_t seed = 20261218u;
         GameRandom::Seed(seed);
         std::unique_ptr<ObjectBase> effect(c.make(golem, *app->resources));
-        int draws = 0;
-        for (std::uint32_t state = seed; state != GameRandom::State() && draws < 10; state = step(state)) ++draws;
-        EXPECT_EQ(draws, c.randomDraws) << c.name;
+        EXPECT_EQ(testsupport::DrawsBetween(seed, GameRandom::State(), 10), c.randomDraws) << c.name;
         const std::uint32_t before = GameRandom::State();
         Play(*effect);
         EXPECT_EQ(GameRandom::State(), before) << c.name;

@@ -193,26 +193,43 @@ TEST(ObjectManagerSort, IsStableAndDescendingOnSignedPriorities) {
 }
 
 TEST(ObjectManagerSort, MatchesAStableSortOnScrambledLists) {
-    // Many short runs with repeated priorities, so merges meet equal keys at every level.
-    for (std::uint32_t seed : {1u, 7u, 12345u}) {
-        Log log;
-        ObjectManager list;
-        std::vector<std::pair<std::int32_t, std::string>> expected;
-        std::uint32_t state = seed;
-        for (int i = 0; i < 300; ++i) {
+    // Many short runs with repeated priorities, so merges meet equal keys at every level. The one
+    // list is sorted again and again, each time with another number of runs (scrambled, or sorted
+    // but for a few newcomers at the back, as the stage has it most frames): whatever the sort
+    // kept from one time must not reach into the next.
+    struct Round {
+        std::uint32_t seed;
+        bool scramble;  // new priorities for the objects already in the list
+        int newcomers;
+    };
+    Log log;
+    ObjectManager list;
+    int named = 0;
+    for (const Round round : {Round{1u, true, 300}, Round{7u, false, 5}, Round{12345u, true, 40}, Round{3u, false, 0},
+                              Round{9u, true, 1}, Round{11u, false, 200}}) {
+        std::uint32_t state = round.seed;
+        const auto draw = [&state] {
             state = state * 214013u + 2531011u;
-            const std::int32_t priority = static_cast<std::int32_t>((state >> 16) % 7) * 100 - 200;
-            auto* probe = new Probe(std::to_string(i), log, list);
-            probe->priority = priority;
-            list.Add(probe);
-            expected.emplace_back(priority, probe->name);
+            return static_cast<std::int32_t>((state >> 16) % 7) * 100 - 200;
+        };
+        if (round.scramble) {
+            for (const ObjectManager::Ptr& object : list.objects) object->priority = draw();
         }
+        for (int i = 0; i < round.newcomers; ++i) {
+            auto* probe = new Probe(std::to_string(named++), log, list);
+            probe->priority = draw();
+            list.Add(probe);
+        }
+        std::vector<std::pair<std::int32_t, std::string>> expected;
+        for (const ObjectManager::Ptr& object : list.objects)
+            expected.emplace_back(object->priority, static_cast<const Probe&>(*object).name);
         std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         list.Sort();
         std::vector<std::string> expectedNames;
         for (const auto& entry : expected) expectedNames.push_back(entry.second);
-        EXPECT_EQ(Names(list), expectedNames) << "seed " << seed;
+        EXPECT_EQ(Names(list), expectedNames) << "seed " << round.seed;
     }
+    EXPECT_TRUE(log.empty());  // sorting moves objects, it never drops one
 }
 
 // Records how full its list was when it was destroyed.

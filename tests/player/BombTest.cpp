@@ -16,9 +16,9 @@ namespace {
 using namespace input_bits;
 
 // An enemy whose death never ends: it stays in the world with no hit points.
-class LingeringEnemy : public testsupport::StillEnemy {
+class LingeringEnemy : public testsupport::StandInEnemy {
 public:
-    using StillEnemy::StillEnemy;
+    using StandInEnemy::StandInEnemy;
     void DeathSequence() override {}
 };
 
@@ -27,17 +27,17 @@ using Bomb = PlayingHeroineFixture;
 TEST_F(Bomb, StrikesEveryLivingEnemyObjectOnceOnThe37thUpdate) {
     const auto weak = AddKeptEnemy(300.0f, 100.0f, 100);
     const auto exact = AddKeptEnemy(350.0f, 100.0f, 1400);
-    testsupport::StillEnemy* boss = AddEnemy(400.0f, 100.0f, 2000);
+    testsupport::StandInEnemy* boss = AddEnemy(400.0f, 100.0f, 2000);
     auto* dying = static_cast<LingeringEnemy*>(World().AddEnemy(new LingeringEnemy(450.0f, 100.0f, 100)).get());
     dying->Damage(100);
     ASSERT_TRUE(dying->dying);
     // An enemy object that is not registered, as enemy bullets are.
-    const auto bullet = World().AddShared(new testsupport::StillEnemy(500.0f, 100.0f, 100));
+    const auto bullet = World().AddShared(new testsupport::StandInEnemy(500.0f, 100.0f, 100));
 
     MarkDraws();
     Feed(Bom, 1);
     Frame();
-    ASSERT_EQ(Count<NivoraBom>(), 1);
+    ASSERT_EQ(CountListed<NivoraBom>(), 1);
     EXPECT_EQ(Draws(), 8);  // the cut-in's stripes
     EXPECT_EQ(Status().bombs, 2);
     EXPECT_EQ(nivora->invincibleFrames, 179);
@@ -45,22 +45,22 @@ TEST_F(Bomb, StrikesEveryLivingEnemyObjectOnceOnThe37thUpdate) {
 
     Frames(35);
     EXPECT_EQ(boss->hp, 2000);
-    EXPECT_EQ(Count<EffectThunder>(), 0);
+    EXPECT_EQ(CountListed<EffectThunder>(), 0);
     const std::uint32_t hits = Plays(&CommonResources::hitSe);
     SeededRandom expected(GameRandom::State());
     Frame();  // the bomb's 37th update
-    EXPECT_TRUE(All<NivoraBom>().front()->fired);
+    EXPECT_TRUE(Listed<NivoraBom>().front()->fired);
     EXPECT_EQ(weak->hp, 0);
     EXPECT_EQ(exact->hp, 0);
     EXPECT_EQ(boss->hp, 600);
     EXPECT_EQ(dying->hp, 0);
     EXPECT_EQ(bullet->hp, 0);
     EXPECT_EQ(late->hp, 0);
-    EXPECT_EQ(Count<EffectHit>(), 5);
+    EXPECT_EQ(CountListed<EffectHit>(), 5);
     EXPECT_EQ(Plays(&CommonResources::hitSe), hits + 5);
 
     // Four strikes ahead of her, the last three turned by three draws in their order.
-    const std::vector<EffectThunder*> strikes = All<EffectThunder>();
+    const std::vector<EffectThunder*> strikes = Listed<EffectThunder>();
     ASSERT_EQ(strikes.size(), 4u);
     const float offsets[4] = {100.0f, 230.0f, 360.0f, 490.0f};
     const float scales[4] = {0.25f, 0.5f, 0.75f, 1.0f};

@@ -80,7 +80,7 @@ TEST_F(HeroineFire, AVolleyLeavesFromHerPlaceByTheLevelsTable) {
 TEST_F(HeroineFire, RapidModeIsSlowAndPaysManaWhileTheOptionFiresWhatever) {
     nivora->AddOption();
     nivora->AddOption();  // one option at most
-    EXPECT_EQ(Count<FazBall>(), 1);
+    EXPECT_EQ(CountListed<FazBall>(), 1);
     Status().mana.Set(50.0f);
     Feed(Shot | Sub | Right, 14);
     float x = nivora->x;
@@ -98,9 +98,9 @@ TEST_F(HeroineFire, RapidModeIsSlowAndPaysManaWhileTheOptionFiresWhatever) {
     std::vector<int> optionShots;
     for (int frame = 1; frame <= 21; ++frame) {
         Status().mana.Set(0.149f);
-        const int before = Count<RapidShot>();
+        const int before = CountListed<RapidShot>();
         Frame();
-        if (Count<RapidShot>() > before) optionShots.push_back(frame);
+        if (CountListed<RapidShot>() > before) optionShots.push_back(frame);
     }
     EXPECT_EQ(Plays(&CommonResources::shotSe), plays);
     EXPECT_LE(static_cast<int>(nivora->shots->objects.size()), inShots);
@@ -114,9 +114,9 @@ TEST_F(HeroineFire, TheOptionFollowsAndShootsEverySeventhFrameIntoTheWorld) {
     Feed(Shot, 29);
     std::vector<int> shotFrames;
     for (int frame = 1; frame <= 29; ++frame) {
-        const int before = Count<Blast>();
+        const int before = CountListed<Blast>();
         Frame();
-        if (Count<Blast>() > before) shotFrames.push_back(frame);
+        if (CountListed<Blast>() > before) shotFrames.push_back(frame);
     }
     ASSERT_EQ(shotFrames.size(), 4u);
     for (std::size_t i = 1; i < shotFrames.size(); ++i) EXPECT_EQ(shotFrames[i] - shotFrames[i - 1], 7);

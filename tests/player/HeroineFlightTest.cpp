@@ -9,7 +9,7 @@ namespace {
 
 using namespace input_bits;
 
-class HeroineFlight : public HeroineFixture {};
+class HeroineFlight : public NivoraFixture {};
 
 TEST_F(HeroineFlight, EntersInThirtyFourFramesReadingNoInput) {
     StartHeroine({Right, Right});
@@ -131,7 +131,7 @@ TEST_F(HeroineFlight, ADashLeavesAfterimagesEveryThirdFrame) {
     FlyIn();
     Feed(Boost | Down, 1);
     Frames(9);
-    EXPECT_EQ(Count<EffectAfterimage>(), 3);
+    EXPECT_EQ(CountListed<EffectAfterimage>(), 3);
 }
 
 TEST_F(HeroineFlight, RestsUntilStartedAndFreezesWhileTheContinuePromptIsUp) {

@@ -16,9 +16,9 @@ namespace {
 using namespace input_bits;
 
 // An enemy that flies left along one line at 2 px a frame and never gives way.
-class Rammer : public testsupport::StillEnemy {
+class Rammer : public testsupport::StandInEnemy {
 public:
-    Rammer(float cx, float cy) : StillEnemy(cx, cy, 100000) {}
+    Rammer(float cx, float cy) : StandInEnemy(cx, cy, 100000) {}
     void Act() override { x -= 2.0f; }
 };
 
@@ -33,7 +33,7 @@ struct RunRecord {
     int enemiesDown = 0;
 };
 
-class HeroineRun : public HeroineFixture {
+class HeroineRun : public NivoraFixture {
 protected:
     // A fresh stage over the same field, then `frames` frames from her first.
     RunRecord Play(bool bench, const std::vector<std::uint8_t>& script, int frames) {
@@ -47,7 +47,7 @@ protected:
         app->bench = bench;
         GameRandom::Seed(0);
 
-        std::vector<boost::shared_ptr<testsupport::StillEnemy>> field;
+        std::vector<boost::shared_ptr<testsupport::StandInEnemy>> field;
         // Three off her line inside the sight's first circle, the rest about the field.
         const float places[][2] = {{300, 170}, {380, 180}, {400, 300}, {600, 240}, {560, 100}, {560, 380}};
         for (const auto& place : places) field.push_back(AddKeptEnemy(place[0], place[1], 300));
@@ -61,13 +61,13 @@ protected:
         RunRecord run;
         const std::int32_t lives = Status().lives;
         for (int frame = 0; frame < frames; ++frame) {
-            const int lasers = Count<HLaser>();
-            const int bombs = Count<NivoraBom>();
+            const int lasers = CountListed<HLaser>();
+            const int bombs = CountListed<NivoraBom>();
             Frame();
-            run.lasers += std::max(Count<HLaser>() - lasers, 0);
-            run.bombs += std::max(Count<NivoraBom>() - bombs, 0);
-            run.powerDropped = run.powerDropped || Count<ItemPower>() > 0;
-            run.optionDropped = run.optionDropped || Count<ItemOption>() > 0;
+            run.lasers += std::max(CountListed<HLaser>() - lasers, 0);
+            run.bombs += std::max(CountListed<NivoraBom>() - bombs, 0);
+            run.powerDropped = run.powerDropped || CountListed<ItemPower>() > 0;
+            run.optionDropped = run.optionDropped || CountListed<ItemOption>() > 0;
             run.missed = run.missed || nivora->falling;
             if (bench) {
                 EXPECT_EQ(Mana(), 100.0f) << "frame " << frame;

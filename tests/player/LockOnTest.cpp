@@ -20,7 +20,7 @@ protected:
     }
     std::vector<EnemyBase*> Targets() const {
         std::vector<EnemyBase*> targets;
-        for (const HLaser* laser : All<HLaser>()) targets.push_back(laser->target.lock().get());
+        for (const HLaser* laser : Listed<HLaser>()) targets.push_back(laser->target.lock().get());
         return targets;
     }
 };
@@ -36,7 +36,7 @@ class LockRadius : public LockOn, public testing::WithParamInterface<RadiusCase>
 // stand left of the sight, where each place on the way is exact in float.
 TEST_P(LockRadius, LocksJustInsideTheRadiusNotOnIt) {
     const float radius = 120.0f * GetParam().scale;
-    testsupport::StillEnemy* inside = AddEnemy(445.0f - radius + 0.25f, 238.0f);
+    testsupport::StandInEnemy* inside = AddEnemy(445.0f - radius + 0.25f, 238.0f);
     AddEnemy(445.0f - radius, 238.0f);  // on the edge
     ShowSight(GetParam().growFrames);
     ASSERT_EQ(nivora->sightScale, GetParam().scale);
@@ -64,8 +64,8 @@ TEST_F(LockOn, LocksNothingNewBelow2Point5ManaAndMarksEachEnemyOnce) {
     Feed(Sub, 10);
     Frames(10);
     EXPECT_EQ(nivora->lockTable.size(), 1u);
-    EXPECT_EQ(Count<LockObject>(), 1);
-    const LockObject* marker = All<LockObject>().front();
+    EXPECT_EQ(CountListed<LockObject>(), 1);
+    const LockObject* marker = Listed<LockObject>().front();
     EXPECT_EQ(marker->x, 445.0f);
     EXPECT_EQ(marker->y, 238.0f);
     EXPECT_TRUE(marker->locked);  // closed in after eight frames, with the lock sound
@@ -73,20 +73,20 @@ TEST_F(LockOn, LocksNothingNewBelow2Point5ManaAndMarksEachEnemyOnce) {
 }
 
 TEST_F(LockOn, TheReleaseFiresAtEveryMarkerWhateverTheManaWithOneRaySound) {
-    testsupport::StillEnemy* a = AddEnemy(445.0f, 238.0f);
-    testsupport::StillEnemy* b = AddEnemy(400.0f, 200.0f);
-    testsupport::StillEnemy* c = AddEnemy(480.0f, 270.0f);
+    testsupport::StandInEnemy* a = AddEnemy(445.0f, 238.0f);
+    testsupport::StandInEnemy* b = AddEnemy(400.0f, 200.0f);
+    testsupport::StandInEnemy* c = AddEnemy(480.0f, 270.0f);
     ShowSight(0);
     ASSERT_EQ(nivora->lockTable.size(), 3u);
     Status().mana.Set(5.0f);
     Feed(0, 1);
     Frame();
-    EXPECT_EQ(Count<HLaser>(), 3);
+    EXPECT_EQ(CountListed<HLaser>(), 3);
     EXPECT_EQ(Targets(), (std::vector<EnemyBase*>{a, b, c}));  // in the order they came
     EXPECT_EQ(Mana(), 0.07f);                                // floored at 0, then the refill
     EXPECT_EQ(Plays(&CommonResources::raySe), 1u);
-    EXPECT_EQ(CountLiving<LockObject>(), 0);
-    const HLaser* laser = All<HLaser>().front();
+    EXPECT_EQ(CountInWorld<LockObject>(), 0);
+    const HLaser* laser = Listed<HLaser>().front();
     EXPECT_EQ(laser->damage, 250);
     Frame();
     EXPECT_TRUE(nivora->lockTable.empty());
@@ -107,7 +107,7 @@ TEST_F(LockOn, ReleasingWithoutMarkersIsSilentAndResetsTheSight) {
     EXPECT_EQ(nivora->sightX, 300.0f);
     EXPECT_EQ(nivora->sightY, 0.0f);
     EXPECT_EQ(Plays(&CommonResources::raySe), 0u);
-    EXPECT_EQ(Count<HLaser>(), 0);
+    EXPECT_EQ(CountListed<HLaser>(), 0);
 }
 
 TEST_F(LockOn, SubWithShotFromTheStartIsRapidAndShotLaterGrowsTheSight) {
@@ -140,13 +140,13 @@ TEST_F(LockOn, TheSightTurnsWhereItIsDrawn) {
 }
 
 TEST_F(LockOn, ANewEnemyIsMarkedAtOnceWhereAnOldOneJustWas) {
-    testsupport::StillEnemy* old = AddEnemy(445.0f, 238.0f);
+    testsupport::StandInEnemy* old = AddEnemy(445.0f, 238.0f);
     Feed(Sub, 10);
     Frame();
     ASSERT_EQ(nivora->lockTable.size(), 1u);
     old->Kill();
     Frame();  // the old enemy goes, and its marker with it
-    testsupport::StillEnemy* fresh = AddEnemy(445.0f, 238.0f);  // very likely at the old one's address
+    testsupport::StandInEnemy* fresh = AddEnemy(445.0f, 238.0f);  // very likely at the old one's address
     Frame();
     bool marked = false;
     for (const auto& entry : nivora->lockTable) {
@@ -162,7 +162,7 @@ TEST_F(LockOn, AMissHidesTheSightAndKeepsTheMarkersForTheNextRelease) {
     nivora->Miss();
     EXPECT_EQ(nivora->subAction, 0);
     EXPECT_EQ(nivora->lockTable.size(), 1u);
-    EXPECT_EQ(Count<HLaser>(), 0);
+    EXPECT_EQ(CountListed<HLaser>(), 0);
 }
 
 }  // namespace

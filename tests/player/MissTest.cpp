@@ -33,10 +33,10 @@ TEST_P(MissDrops, DropsPowerAndOptionAndUpTo1000Coins) {
     nivora->Miss();
     EXPECT_TRUE(nivora->falling);
     EXPECT_EQ(nivora->invincibleFrames, 180);
-    EXPECT_EQ(Count<ItemPower>(), c.level > 1 ? 1 : 0);
-    EXPECT_EQ(Count<ItemOption>(), c.option ? 1 : 0);
+    EXPECT_EQ(CountListed<ItemPower>(), c.level > 1 ? 1 : 0);
+    EXPECT_EQ(CountListed<ItemOption>(), c.option ? 1 : 0);
     EXPECT_EQ(Draws(), (c.level > 1 ? 1 : 0) + (c.option ? 1 : 0));
-    EXPECT_EQ(static_cast<std::uint32_t>(Count<CoinS>()), c.scattered);
+    EXPECT_EQ(static_cast<std::uint32_t>(CountListed<CoinS>()), c.scattered);
     EXPECT_EQ(Status().coins, c.coins - c.scattered);
     EXPECT_EQ(Status().shotLevel, std::max(c.level - 1, 1));
     if (c.option) {
@@ -47,7 +47,7 @@ TEST_P(MissDrops, DropsPowerAndOptionAndUpTo1000Coins) {
     if (c.level > 1) angles.push_back(static_cast<float>(expected.Next() % 157) * 0.01f - 0.7853982f);
     if (c.option) angles.push_back(static_cast<float>(expected.Next() % 157) * 0.01f - 0.7853982f);
     std::size_t next = 0;
-    for (const Item* item : All<Item>()) {
+    for (const Item* item : Listed<Item>()) {
         EXPECT_EQ(item->x, 145.0f);  // from her centre
         EXPECT_EQ(item->y, 238.0f);
         EXPECT_EQ(item->vx, 2.0f * std::cos(angles.at(next)));
@@ -90,7 +90,7 @@ TEST_P(MissRefusal, DoesNothing) {
     EXPECT_EQ(Status().coins, 50u);
     EXPECT_EQ(Status().shotLevel, 2);
     EXPECT_EQ(Draws(), 0);
-    EXPECT_EQ(Count<Item>(), 0);
+    EXPECT_EQ(CountListed<Item>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

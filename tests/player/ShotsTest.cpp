@@ -8,6 +8,7 @@
 #include "player/Laser.hpp"
 #include "player/LaserLight.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,8 +24,8 @@ protected:
 };
 
 TEST_F(Shots, ABlastHurtsOnlyTheFirstRegisteredEnemyUnderIt) {
-    testsupport::StillEnemy* first = AddEnemy(400.0f, 300.0f);
-    testsupport::StillEnemy* second = AddEnemy(400.0f, 300.0f);
+    testsupport::StandInEnemy* first = AddEnemy(400.0f, 300.0f);
+    testsupport::StandInEnemy* second = AddEnemy(400.0f, 300.0f);
     const auto blast = FireBlast(350.0f, 300.0f, 13.0f, 0.0f);
     MarkDraws();
     SeededRandom expected(GameRandom::State());
@@ -34,12 +35,12 @@ TEST_F(Shots, ABlastHurtsOnlyTheFirstRegisteredEnemyUnderIt) {
     EXPECT_EQ(second->hp, 100);
     EXPECT_TRUE(blast->dead);
     EXPECT_EQ(Plays(&CommonResources::hitSe), hits + 1);
-    EXPECT_EQ(Count<EffectHit>(), 1);
+    EXPECT_EQ(CountListed<EffectHit>(), 1);
     // The spark's vertical speed is drawn first, then its horizontal one, each over 60.
     ASSERT_EQ(Draws(), 2);
     const int up = expected.Next();
     const int forward = expected.Next();
-    const Spark* spark = All<Spark>().at(0);
+    const Spark* spark = Listed<Spark>().at(0);
     EXPECT_EQ(spark->vy, static_cast<float>(up % 80 - 40) / 60.0f);
     EXPECT_EQ(spark->vx, static_cast<float>(forward % 150 + 50) / 60.0f);
     // From (x + 32, y + 5) of the blast at its hit, one step flown in the same pass.
@@ -57,7 +58,7 @@ class BlastEdge : public Shots, public testing::WithParamInterface<EdgeCase> {};
 
 // The box's edges round half to even, as the enemies' own rectangles do; overlaps are strict.
 TEST_P(BlastEdge, RoundsTheBoxHalfToEven) {
-    testsupport::StillEnemy* enemy = AddEnemy(GetParam().enemyLeft + 16.0f, 300.0f);
+    testsupport::StandInEnemy* enemy = AddEnemy(GetParam().enemyLeft + 16.0f, 300.0f);
     FireBlast(GetParam().boxRight - 48.0f - 13.0f, 300.0f, 13.0f, 0.0f);
     Frame();
     EXPECT_EQ(enemy->hp < 100, GetParam().hit);
@@ -79,7 +80,7 @@ TEST_F(Shots, AShotLeavingAtTheTopLivesUntilItPassesX700) {
 }
 
 TEST_F(Shots, ABeamStopsAtTheEnemyItMeetsAndEverySecondPointHurts) {
-    testsupport::StillEnemy* enemy = AddEnemy(316.0f, 240.0f);  // its box from x 300
+    testsupport::StandInEnemy* enemy = AddEnemy(316.0f, 240.0f);  // its box from x 300
     const auto laser = World().AddShared(new Laser(100.0f, 240.0f, 0.0f, 10));
     std::vector<std::int32_t> hp;
     for (int frame = 1; frame <= 16; ++frame) {
@@ -102,8 +103,40 @@ TEST_F(Shots, ABeamLeftAloneAgesOut) {
     EXPECT_TRUE(laser->dead);
 }
 
+// Fed one point a frame, a beam holds at most 51, newest first, each 20 px further per frame
+// of its age, in the storage it started with.
+TEST_F(Shots, ABeamFedEveryFrameHoldsItsLast51PointsInOrder) {
+    const auto laser = World().AddShared(new Laser(100.0f, 240.0f, 0.0f, 10));
+    const std::size_t storage = laser->points.capacity();
+    for (int frame = 1; frame <= 80; ++frame) {
+        Frame();
+        laser->AddPoint(100.0f, 240.0f, 0.0f);
+        ASSERT_EQ(laser->points.size(), static_cast<std::size_t>(std::min(frame, 50) + 1)) << "frame " << frame;
+        for (std::size_t k = 0; k < laser->points.size(); ++k) {
+            ASSERT_EQ(laser->points[k].age, static_cast<std::int32_t>(k)) << "frame " << frame;
+            ASSERT_EQ(laser->points[k].x, 100.0f + 20.0f * static_cast<float>(k)) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(laser->points.capacity(), storage);
+}
+
+// While its frames stand still (the time stop) a beam may be fed far more points than it ever
+// holds in flight: it keeps every one, in the order fed, and they fly on together.
+TEST_F(Shots, ABeamFedWhileItStandsStillKeepsEveryPoint) {
+    const auto laser = World().AddShared(new Laser(100.0f, 0.0f, 1.5707964f, 10));
+    for (int i = 1; i <= 120; ++i) laser->AddPoint(100.0f, static_cast<float>(i), 1.5707964f);
+    const float step = std::sin(1.5707964f) * 20.0f;
+    Frame();
+    ASSERT_EQ(laser->points.size(), 121u);
+    for (std::size_t k = 0; k < laser->points.size(); ++k) {
+        EXPECT_EQ(laser->points[k].y, static_cast<float>(120 - k) + step) << k;
+        EXPECT_EQ(laser->points[k].age, 1) << k;
+        EXPECT_EQ(laser->points[k].hits, (120 - k) % 2 == 1) << k;  // never the constructor's
+    }
+}
+
 TEST_F(Shots, AHomingLaserStrikesOnceWithin30PxAndFadesOut) {
-    testsupport::StillEnemy* enemy = AddEnemy(400.0f, 150.0f, 1000);
+    testsupport::StandInEnemy* enemy = AddEnemy(400.0f, 150.0f, 1000);
     const boost::weak_ptr<EnemyBase> target = World().enemies.begin()->second.ref;
     const auto laser = World().AddShared(new HLaser(target, 137.0f, 236.0f, 3.14159f, 250));
     EXPECT_EQ(laser->trail.size(), 64u);  // Effect 1
@@ -116,7 +149,7 @@ TEST_F(Shots, AHomingLaserStrikesOnceWithin30PxAndFadesOut) {
     ASSERT_TRUE(laser->hit);
     EXPECT_EQ(enemy->hp, 750);
     EXPECT_EQ(Plays(&CommonResources::bomb1Se), booms + 1);
-    EXPECT_EQ(Count<LaserLight>(), 1);
+    EXPECT_EQ(CountListed<LaserLight>(), 1);
     const TrailPoint head = laser->trail.front();
     EXPECT_LT(std::hypot(enemy->x - head.x, enemy->y - head.y), 30.0f);  // its anchor, not its centre
     while (!laser->dead && frames < 400) {
@@ -130,7 +163,7 @@ TEST_F(Shots, AHomingLaserStrikesOnceWithin30PxAndFadesOut) {
 }
 
 TEST_F(Shots, AHomingLaserWhoseTargetDiesFliesStraightUntilItsTimerPassesThree) {
-    testsupport::StillEnemy* enemy = AddEnemy(400.0f, 150.0f, 1000);
+    testsupport::StandInEnemy* enemy = AddEnemy(400.0f, 150.0f, 1000);
     const boost::weak_ptr<EnemyBase> target = World().enemies.begin()->second.ref;
     const auto laser = World().AddShared(new HLaser(target, 137.0f, 236.0f, 3.14159f, 250));
     Frames(5);

@@ -224,7 +224,7 @@ TEST_F(XlalaGear, HerOptionIsAVorpalWithHerPicturesFiringLikeTheBall) {
     EXPECT_EQ(vorpal->images, xlala->vorpalImages);
     EXPECT_EQ(vorpal->animCounter, 0);
     xlala->AddOption();  // one is enough
-    EXPECT_EQ(Count<Vorpal>(), 1);
+    EXPECT_EQ(CountListed<Vorpal>(), 1);
 
     auto drawnPicture = [this]() {
         for (const auto& strip : device->strips)
@@ -246,10 +246,10 @@ TEST_F(XlalaGear, HerOptionIsAVorpalWithHerPicturesFiringLikeTheBall) {
     EXPECT_EQ(pictures[23], 0);
 
     vorpal->fireTimer = 1.0f;
-    const int blasts = Count<Blast>();
+    const int blasts = CountListed<Blast>();
     Feed(Shot, 1);
     Frame();
-    EXPECT_GE(Count<Blast>() - blasts, 1);
+    EXPECT_GE(CountListed<Blast>() - blasts, 1);
     EXPECT_EQ(vorpal->fireTimer, 0.01666f);  // it fired, then the pass stepped its timer
 }
 
@@ -257,7 +257,7 @@ TEST_F(XlalaGear, HerBombIsAnXlalaBom) {
     Status().bombs = 2;
     Feed(Bom, 1);
     Frame();
-    EXPECT_EQ(Count<XlalaBom>(), 1);
+    EXPECT_EQ(CountListed<XlalaBom>(), 1);
     EXPECT_EQ(Status().bombs, 1);
 }
 

@@ -32,13 +32,13 @@ protected:
         Status().mana.Set(80.0f);
         GameRandom::Seed(0);
 
-        StartXlala();
+        StartHeroine();
         FlyIn();
         xlala->x = 100.0f;
         xlala->y = 150.0f;
         // Round her centre (145, 188) at 220 px: ahead, ahead and below, below, behind and below,
         // and one above her that the sweep never reaches.
-        std::vector<boost::shared_ptr<testsupport::StillEnemy>> field;
+        std::vector<boost::shared_ptr<testsupport::StandInEnemy>> field;
         for (const float degrees : {0.0f, 45.0f, 90.0f, 135.0f, 270.0f}) {
             const float a = degrees * 3.1415927f / 180.0f;
             field.push_back(AddKeptEnemy(145.0f + std::cos(a) * 220.0f, 188.0f + std::sin(a) * 220.0f, 600));

@@ -15,7 +15,7 @@ constexpr float kEighth = 0.7853982f;
 class XlalaSword : public PlayingXlalaFixture {
 protected:
     // An enemy at her centre whose box covers the whole field: always under the blade.
-    boost::shared_ptr<testsupport::StillEnemy> Everywhere(std::int32_t hitPoints) {
+    boost::shared_ptr<testsupport::StandInEnemy> Everywhere(std::int32_t hitPoints) {
         auto enemy = AddKeptEnemy(CentreX(), CentreY(), hitPoints);
         enemy->hitRect = RECT{-2000, -2000, 2000, 2000};
         return enemy;

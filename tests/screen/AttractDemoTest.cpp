@@ -77,7 +77,7 @@ TEST_F(AttractDemoTest, TheTitleCyclesTheDemosAndAStageNotBuiltYetOpensTheTitle)
     for (int frame = 0; frame < 20000 && started.size() < 5; ++frame) {
         app->Idle(1);
         if (app->settings->demoCounter != counter) {
-            started.push_back(5 + counter);
+            started.push_back(StageScreenId(counter));
             counter = app->settings->demoCounter;
         }
     }
@@ -101,9 +101,9 @@ TEST_F(AttractDemoTest, EveryDemoReplaysItsRecordingFrameForFrame) {
             if (frame % 100 == 0) digests.push_back(WorldDigest());
         };
     };
-    for (const demorec::DemoStage& demo : demorec::kDemoStages) {
+    for (const demorec::DemoPilot& demo : demorec::kPilots) {
         SCOPED_TRACE(demo.stage);
-        ASSERT_TRUE(app->screenFactory.IsRegistered(demorec::kFirstStageScreen + demo.stage));
+        ASSERT_TRUE(app->screenFactory.IsRegistered(StageScreenId(demo.stage)));
         std::vector<std::uint64_t> recorded;
         const std::vector<std::uint8_t> bytes = demorec::Record(*app, demo.stage, demo.pilot(), every100(recorded));
         EXPECT_EQ(demorec::Record(*app, demo.stage, demo.pilot()), bytes);

@@ -10,7 +10,7 @@
 #include "screen/MaidCursor.hpp"
 #include "screen/S_SelScreen.hpp"
 #include "stage/Stage0Screen.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
 #include "tests/screen/ScreenFixture.hpp"
 
 #include <algorithm>
@@ -30,11 +30,7 @@ float AngleApart(float a, float b) {
 
 class CharaSelectTest : public ScreenFixture {
 protected:
-    CharaSelectScreen& Open() {
-        app->screen.reset();
-        app->screen.reset(new CharaSelectScreen);
-        return Screen();
-    }
+    CharaSelectScreen& Open() { return OpenScreen<CharaSelectScreen>(); }
     CharaSelectScreen& Screen() { return dynamic_cast<CharaSelectScreen&>(*app->screen); }
 
     // Frames with `key` held (0: none); every one stays on the screen.
@@ -73,7 +69,7 @@ protected:
         Frames(idle);
         Frames(1, key);
     }
-    int HeroinesInWorld() const { return CountInWorld<PlayerBase>(); }
+    int HeroinesInWorld() const { return CountListed<PlayerBase>(); }
     // The world list holds the preview of the chosen heroine, or none while she has not joined.
     void ExpectPreviewOfChosen() {
         const CharaSelectScreen& screen = Screen();
@@ -129,10 +125,10 @@ TEST_F(CharaSelectTest, FifteenFramesOfPauseAndTwentyOneOfGlideThenTheChoiceIsSe
     EXPECT_EQ(screen.headlineScale, 0.5f);
 
     ASSERT_EQ(app->world->objects.size(), 6u);
-    EXPECT_EQ(CountInWorld<Sprite>(), 1);
-    EXPECT_EQ(CountInWorld<StringCell>(), 3);
+    EXPECT_EQ(CountListed<Sprite>(), 1);
+    EXPECT_EQ(CountListed<StringCell>(), 3);
     EXPECT_EQ(HeroinesInWorld(), 1);
-    EXPECT_EQ(CountInWorld<MaidCursor>(), 1);
+    EXPECT_EQ(CountListed<MaidCursor>(), 1);
     const auto& ring = dynamic_cast<const Sprite&>(*app->world->objects.front());
     EXPECT_EQ(ring.priority, 900);
     EXPECT_EQ(ring.blend, 2);

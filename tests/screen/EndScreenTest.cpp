@@ -8,6 +8,7 @@
 #include "screen/EffectKumoE.hpp"
 #include "screen/EndScreen.hpp"
 #include "tests/screen/EndsFixture.hpp"
+#include "tests/support/RandomDraws.hpp"
 
 #include <cstring>
 #include <string>
@@ -28,15 +29,7 @@ protected:
     int DrawsOf(F step) {
         const std::uint32_t before = GameRandom::State();
         step();
-        const std::uint32_t after = GameRandom::State();
-        GameRandom::Seed(before);
-        int n = 0;
-        while (n < 100 && GameRandom::State() != after) {
-            GameRandom::Next();
-            ++n;
-        }
-        GameRandom::Seed(after);
-        return n < 100 ? n : -1;
+        return testsupport::DrawsBetween(before, GameRandom::State(), 99);
     }
 };
 

@@ -18,13 +18,5 @@ protected:
         app->settings->DefaultRanking();
     }
 
-    // A new screen of type T made current, the old one gone first.
-    template <class T>
-    T& OpenScreen() {
-        app->screen.reset();
-        app->screen.reset(new T);
-        return static_cast<T&>(*app->screen);
-    }
-
     stagetest::RecordingMusic* music = nullptr;
 };

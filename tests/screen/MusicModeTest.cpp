@@ -61,8 +61,7 @@ TEST_F(MusicModeTest, UpFromSummonIsExitWhichLeavesThePieceForTheTitleToStop) {
     Press();
     EXPECT_EQ(Step(), 1);
     EXPECT_TRUE(music->calls.empty());
-    app->screen.reset();
-    app->screen.reset(new TitleScreen);
+    OpenScreen<TitleScreen>();
     EXPECT_EQ(music->calls, (std::vector<std::string>{"Stop"}));
 }
 

@@ -22,8 +22,7 @@ protected:
         ResetNameEntryRoll();
         app->status->bestScore = 75000;  // the default table's 4th place
         app->settings->GameLevel = 2;
-        app->screen.reset();
-        app->screen.reset(new NameEntryScreen);
+        OpenScreen<NameEntryScreen>();
     }
 
     // The screen while it stands; null once the title has taken over.
@@ -89,8 +88,7 @@ TEST_F(NameEntryTest, KeySequencesGiveTheStoredNameAtItsPlace) {
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.label);
         app->settings->DefaultRanking();
-        app->screen.reset();
-        app->screen.reset(new NameEntryScreen);
+        OpenScreen<NameEntryScreen>();
         for (const KeyStep& s : c.steps) {
             switch (s.kind) {
             case 'L':

@@ -19,9 +19,7 @@ protected:
     }
     NextScreen& Open(std::int32_t cleared) {
         app->settings->nextStage = cleared;
-        app->screen.reset();
-        app->screen.reset(new NextScreen);
-        return static_cast<NextScreen&>(*app->screen);
+        return OpenScreen<NextScreen>();
     }
     platform::FakeClock clock{1000};
 };

@@ -6,12 +6,13 @@
 #include "screen/AttractDemo.hpp"
 #include "screen/TitleScreen.hpp"
 #include "tests/support/HeadlessGame.hpp"
+#include "tests/support/WorldQueries.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class ScreenFixture : public ::testing::Test, protected testsupport::HeadlessGame {
+class ScreenFixture : public ::testing::Test, protected testsupport::HeadlessGame, protected testsupport::WorldQueries {
 protected:
     void SetUp() override {
         ResetTitleLetters();
@@ -29,11 +30,7 @@ protected:
     // The title start-up made, as the screen it is.
     TitleScreen& Title() { return dynamic_cast<TitleScreen&>(*app->screen); }
     // A new visit of the title, the old screen gone first.
-    TitleScreen& NewTitle() {
-        app->screen.reset();
-        app->screen.reset(new TitleScreen);
-        return Title();
-    }
+    TitleScreen& NewTitle() { return OpenScreen<TitleScreen>(); }
 
     // One frame of the current screen without its draw: poll the devices, then Update.
     int Step() {
@@ -54,14 +51,6 @@ protected:
         const bool played = plays != clicksSeen;
         clicksSeen = plays;
         return played;
-    }
-
-    // Objects of type T in the world list, dead or alive.
-    template <class T>
-    int CountInWorld() const {
-        int n = 0;
-        for (const auto& object : app->world->objects) n += dynamic_cast<const T*>(object.get()) != nullptr;
-        return n;
     }
 
     std::uint32_t clicksSeen = 0;

@@ -13,11 +13,7 @@ namespace {
 
 class StageSelectTest : public ScreenFixture {
 protected:
-    S_SelScreen& Open() {
-        app->screen.reset();
-        app->screen.reset(new S_SelScreen);
-        return dynamic_cast<S_SelScreen&>(*app->screen);
-    }
+    S_SelScreen& Open() { return OpenScreen<S_SelScreen>(); }
     // Frames with `key` held (0: none); every one stays on the screen.
     void Frames(int n, std::uint8_t key = 0) {
         if (key) keys->Hold(key);
@@ -62,7 +58,7 @@ TEST_F(StageSelectTest, EveryStepAndWrapPutsTheMaidBesideItsLine) {
 TEST_F(StageSelectTest, AHeldKeyMovesEveryNineteenFramesFromTheScreensNineteenth) {
     S_SelScreen& screen = Open();
     EXPECT_EQ(app->world->objects.size(), 1u);  // the maid, from the start
-    EXPECT_EQ(CountInWorld<MaidCursor>(), 1);
+    EXPECT_EQ(CountListed<MaidCursor>(), 1);
     std::vector<int> moves;
     keys->Hold(platform::key::Down);
     for (int frame = 1; frame <= 76; ++frame) {

@@ -47,22 +47,22 @@ TEST_F(TitleScreenTest, FirstVisitLogoLettersPressStartThenTheFirstDemo) {
     std::vector<int> launches;
     int lettersState = 0, pressStart = 0, returnedAt = 0, returned = 0;
     for (int update = 1; update <= 1300 && returnedAt == 0; ++update) {
-        const int before = CountInWorld<DivMoji>();
+        const int before = CountListed<DivMoji>();
         if (const int id = Step(); id != 0) {
             returnedAt = update;
             returned = id;
             break;
         }
-        if (CountInWorld<DivMoji>() > before) launches.push_back(update);
+        if (CountListed<DivMoji>() > before) launches.push_back(update);
         if (title.state == State::Letters && lettersState == 0) lettersState = update;
-        if (CountInWorld<WhiteIn>() == 1 && pressStart == 0) pressStart = update;
+        if (CountListed<WhiteIn>() == 1 && pressStart == 0) pressStart = update;
     }
     EXPECT_EQ(lettersState, 299);  // the logo's last frame hands over; the letters run from 300
     std::vector<int> expected;
     for (int i = 0; i < 10; ++i) expected.push_back(302 + 3 * i);
     EXPECT_EQ(launches, expected);
     EXPECT_EQ(pressStart, 346);
-    EXPECT_EQ(CountInWorld<BlinkString>(), 1);
+    EXPECT_EQ(CountListed<BlinkString>(), 1);
     EXPECT_EQ(returnedAt, 1246);
     EXPECT_EQ(returned, 6);
 
@@ -85,7 +85,7 @@ TEST_F(TitleScreenTest, LaterVisitsSkipTheFlightAndTheDemosCycleThroughStagesOne
         EXPECT_EQ(app->settings->nextStage, 1);
         for (int update = 1; update <= 300; ++update) Step();
         EXPECT_EQ(title.state, State::PressStart);  // one frame of letters, then PRESS START
-        EXPECT_EQ(CountInWorld<DivMoji>(), 0);
+        EXPECT_EQ(CountListed<DivMoji>(), 0);
         EXPECT_EQ(RunUntilReturn(1000, &returned) + 300, 1201);
         demos.push_back(returned);
     }
@@ -110,14 +110,14 @@ TEST_F(TitleScreenTest, AConfirmDuringTheLogoOpensTheMenuEvenOnItsLastFrame) {
     int launched = 0;
     for (int update = 1; update <= 340; ++update) {
         Step();
-        launched = std::max(launched, CountInWorld<DivMoji>());
+        launched = std::max(launched, CountListed<DivMoji>());
     }
     EXPECT_EQ(launched, 10);
 }
 
 TEST_F(TitleScreenTest, AFlightCutShortResumesWithTheLettersNotYetLaunched) {
     for (int update = 1; update < 310; ++update) Step();
-    ASSERT_EQ(CountInWorld<DivMoji>(), 3);  // launched on 302, 305 and 308
+    ASSERT_EQ(CountListed<DivMoji>(), 3);  // launched on 302, 305 and 308
     Press();
     Step();
     keys->Release(44);
@@ -160,8 +160,8 @@ TEST_F(TitleScreenTest, LeftAloneTheMenuFallsBackToPressStartWithANewFlash) {
     MenuFrames(1);
     EXPECT_EQ(title.state, State::PressStart);
     Step();
-    EXPECT_EQ(CountInWorld<WhiteIn>(), 1);
-    EXPECT_EQ(CountInWorld<BlinkString>(), 1);
+    EXPECT_EQ(CountListed<WhiteIn>(), 1);
+    EXPECT_EQ(CountListed<BlinkString>(), 1);
 }
 
 TEST_F(TitleScreenTest, HoldingAnArrowTheGateRefusesStillCountsAsActivity) {

@@ -7,11 +7,11 @@
 #include "enemy/EnemyNormalBullet3.hpp"
 #include "object/Explosion.hpp"
 #include "stage/BossDeath.hpp"
-#include "stage/Doll.hpp"
-#include "stage/DollCommand.hpp"
-#include "stage/DollParts.hpp"
+#include "stage/stage1/Doll.hpp"
+#include "stage/stage1/DollCommand.hpp"
+#include "stage/stage1/DollParts.hpp"
 #include "stage/WaitCommand.hpp"
-#include "stage/WaitDagger.hpp"
+#include "stage/stage1/WaitDagger.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 #include <boost/make_shared.hpp>
@@ -202,7 +202,7 @@ TEST_F(DollCommandTest, SpreadsFireByDifficultyForTheirWhole241Frames) {
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
         EnterDollAt(level);
-        SpreadCommand spread;
+        SpreadCommand spread(*doll);
         const std::uint32_t shared = GameRandom::State();
         EXPECT_EQ(RunUntilDone(spread), 241);
         EXPECT_EQ(CountExactly<EnemyBullet>(), bullets[level]);
@@ -215,7 +215,7 @@ TEST_F(DollCommandTest, EverySprayRepeatsFromItsOwnSeed) {
     Doll& d = EnterDoll();
     auto spray = [&] {
         app->world->Clear();
-        SpreadCommand spread;
+        SpreadCommand spread(*doll);
         RunUntilDone(spread);
         std::vector<std::pair<float, float>> v;
         for (EnemyBullet* b : InWorld<EnemyBullet>()) v.emplace_back(b->vx, b->vy);
@@ -241,7 +241,7 @@ TEST_F(DollCommandTest, DaggersFanAboutTheAimOneEverySecondFrame) {
         for (bool clockwise : {true, false}) {
             SCOPED_TRACE(testing::Message() << level << (clockwise ? " clockwise" : " back"));
             Doll& d = EnterDollAt(level);
-            DaggerCommand fan(clockwise);
+            DaggerCommand fan(d, clockwise);
             fan.Update();
             EXPECT_TRUE(InWorld<WaitDagger>().empty());
             EXPECT_EQ(RunUntilDone(fan), 2 * daggers[level] - 1);
@@ -270,13 +270,13 @@ TEST_F(DollCommandTest, PartVolleysStarsAndWideFansByDifficulty) {
         d.hp = d.maxHp / 2;
         d.Act();  // parts and ring
         const int before = CountExactly<EnemyBullet>();
-        AllNormalCommand volleys;
+        AllNormalCommand volleys(d);
         EXPECT_EQ(RunUntilDone(volleys), 241);
         EXPECT_EQ(CountExactly<EnemyBullet>() - before, rows[level].allNormal);
-        PentaShotCommand star;
+        PentaShotCommand star(d);
         EXPECT_EQ(RunUntilDone(star), 361);
         EXPECT_EQ(CountExactly<EnemyBullet>() - before - rows[level].allNormal, rows[level].penta);
-        WideCommand wide;
+        WideCommand wide(d);
         EXPECT_EQ(RunUntilDone(wide), 330);
         EXPECT_EQ(CountExactly<EnemyNormalBullet3>(), rows[level].wideBullets);
     }
@@ -285,7 +285,7 @@ TEST_F(DollCommandTest, PartVolleysStarsAndWideFansByDifficulty) {
 TEST_F(DollCommandTest, AWideFanSpreadsTwoTenthsApartAboutTheAimAt210PxPerSecond) {
     SetLevel(1);
     Doll& d = EnterDoll();
-    WideCommand wide;
+    WideCommand wide(d);
     for (int i = 0; i < 30; ++i) wide.Update();
     const std::vector<EnemyNormalBullet3*> fan = InWorld<EnemyNormalBullet3>();
     ASSERT_EQ(fan.size(), 5u);
@@ -353,7 +353,7 @@ TEST_F(DollTest, ItPaysThirtyFiveThousandFallsForOneHundredEightyFramesAndItsPar
     EXPECT_EQ(CountExactly<CoinL>(), 225);
     EXPECT_EQ(CountExactly<CoinS>(), 5 * 16);
     for (DollBase* part : parts) EXPECT_TRUE(part->dying);
-    d.Die();
+    d.DieOnce();
     EXPECT_EQ(app->status->score, 35000u);
 
     for (int frame = 1; frame < 120; ++frame) {

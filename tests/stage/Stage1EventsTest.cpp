@@ -1,22 +1,14 @@
-// Stage 1's events: the boss's entry (10), the midboss (30) and the spawns she holds back, and
-// the scenery events 51 and 52.
+// Stage 1's events: the Doll as its parked boss (its entry is in BossEntryTest), the midboss (30)
+// and the spawns she holds back, and the scenery events 51 and 52.
 #include "stage/BossGauge.hpp"
-#include "stage/Doll.hpp"
-#include "stage/RMajyo.hpp"
-#include "stage/Tower.hpp"
+#include "stage/stage1/Doll.hpp"
+#include "stage/stage1/RMajyo.hpp"
+#include "stage/stage1/Tower.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 using namespace stage1test;
 
 namespace {
-
-// A boss that counts its entries.
-class CountingBoss : public EnemyBase {
-public:
-    void OnStart() override { ++starts; }
-    void Act() override {}
-    int starts = 0;
-};
 
 class Stage1EventsTest : public Stage1Fixture {
 protected:
@@ -73,7 +65,7 @@ TEST_F(Stage1EventsTest, FiftyTwoSendsTheWitchAwayAndRaisesTheTowersWithOrWithou
         stage.OnEvent(51, 0);
         stage.OnEvent(52, 0);
         EXPECT_EQ(stage.phase, 52);
-        EXPECT_FLOAT_EQ(roadLine, 650.0f);
+        EXPECT_FLOAT_EQ(stage.scenery.roadLine, 650.0f);
         EXPECT_EQ(InWorld<Tower>().size(), 4u);
         if (withWitch) {
             RMajyo& witch = *InWorld<RMajyo>()[0];
@@ -86,28 +78,6 @@ TEST_F(Stage1EventsTest, FiftyTwoSendsTheWitchAwayAndRaisesTheTowersWithOrWithou
         stage.OnEvent(kStillKind, 3);
         EXPECT_EQ(Spawned(), 1);
     }
-}
-
-TEST_F(Stage1EventsTest, TenBringsTheParkedBossWithItsGaugeAndMusicOnceOnly) {
-    Stage1Screen& stage = BuildStage();
-    ASSERT_NE(dynamic_cast<Doll*>(stage.parkedBoss.get()), nullptr);
-    EXPECT_EQ(CurrentDoll, stage.parkedBoss.get());
-    auto* boss = new CountingBoss;
-    stage.parkedBoss.reset(boss);
-    music->calls.clear();
-
-    stage.OnEvent(10, 4);
-    EXPECT_EQ(boss->starts, 1);
-    EXPECT_FALSE(stage.parkedBoss);
-    EXPECT_TRUE(app->world->enemies.Contains(boss));
-    EXPECT_EQ(GaugesFor(boss), 1);
-    EXPECT_EQ(music->calls, (std::vector<std::string>{"Open bgm/boss1.ogg loop", "Play"}));
-
-    // A second boss event finds nothing parked: no entry, no gauge, no music.
-    stage.OnEvent(10, 4);
-    EXPECT_EQ(boss->starts, 1);
-    EXPECT_EQ(InWorld<BossGauge>().size(), 1u);
-    EXPECT_EQ(music->calls.size(), 2u);
 }
 
 TEST_F(Stage1EventsTest, TheDollIsTheParkedBossUntilItEntersAndGoesWithTheStage) {

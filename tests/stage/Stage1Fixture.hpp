@@ -1,32 +1,23 @@
 #pragma once
 // The stage-1 tests' fixture, on the stage screens' one (the whole game in this process, headless,
 // with a music stream that records its calls): a stage 1 built as the screen switch builds it, a
-// stand-in heroine, the difficulty, and lookups of the world list.
+// stand-in heroine and the difficulty.
 #include "core/Random.hpp"
 #include "player/PlayerBase.hpp"
-#include "stage/Stage1Screen.hpp"
+#include "stage/stage1/Stage1Screen.hpp"
+#include "tests/support/RandomDraws.hpp"
 #include "tests/support/StageFixture.hpp"
 
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
-#include <vector>
 
 namespace stage1test {
 
-// Shared random draws from one state of GameRandom to another (at most `limit`; -1 beyond).
-inline int DrawsBetween(std::uint32_t before, std::uint32_t after, int limit = 100000) {
-    std::uint32_t state = before;
-    for (int n = 0; n <= limit; ++n) {
-        if (state == after) return n;
-        state = state * 214013u + 2531011u;
-    }
-    return -1;
-}
+using stagetest::DrawsBetween;
 
 // A kind of the event maps that stands still, 32 px wide.
 inline constexpr int kStillKind = stagetest::kWidth32;
-using StillKind = stagetest::StandIn<32>;
+using StillKind = testsupport::StandInEnemy;
 
 class Stage1Fixture : public stagetest::StageFixture {
 protected:
@@ -41,8 +32,7 @@ protected:
     Stage1Screen& BuildStage() {
         app->screen.reset();
         music->calls.clear();
-        app->screen.reset(new Stage1Screen);
-        return static_cast<Stage1Screen&>(*app->screen);
+        return OpenScreen<Stage1Screen>();
     }
 
     // A stand-in heroine at (x, y) as the current one, outside the world list.
@@ -55,22 +45,6 @@ protected:
     }
 
     void SetLevel(int gameLevel) { app->settings->GameLevel = static_cast<std::int8_t>(gameLevel); }
-
-    // The living objects of the world list that are a T, in list order.
-    template <class T>
-    std::vector<T*> InWorld() const {
-        std::vector<T*> found;
-        for (const auto& object : app->world->objects)
-            if (auto* t = dynamic_cast<T*>(object.get()); t && !t->dead) found.push_back(t);
-        return found;
-    }
-    // Those of exactly the type T, not of a subclass.
-    template <class T>
-    int CountExactly() const {
-        int n = 0;
-        for (const auto& object : app->world->objects) n += !object->dead && typeid(*object) == typeid(T);
-        return n;
-    }
 
     std::unique_ptr<PlayerBase> heroine;
 };

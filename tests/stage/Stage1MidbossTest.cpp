@@ -5,7 +5,7 @@
 #include "enemy/EnemyNeedle.hpp"
 #include "enemy/EnemyNormalBullet.hpp"
 #include "object/EffectAfterimage.hpp"
-#include "stage/RMajyo.hpp"
+#include "stage/stage1/RMajyo.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // Stage 1 played headless from the banner to the clear by the steady pilot: the first heroine,
 // unable to miss, the frame loop unpaced. Two runs must repeat each other exactly.
 #include "object/WorldDigest.hpp"
-#include "stage/Doll.hpp"
-#include "stage/RMajyo.hpp"
+#include "stage/stage1/Doll.hpp"
+#include "stage/stage1/RMajyo.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/PlayStage.hpp"
 
 using namespace stage1test;
 
@@ -32,21 +32,11 @@ protected:
         app->status = std::make_unique<GameStatus>(*app->settings);
         app->status->Reset();
         Stage1Screen& stage = BuildStage();
-        testsupport::Pilot pilot;
         Playthrough run;
         int lastClear = 0;
         std::uint32_t lastScore = 0;
-        for (int frame = 1; frame <= cap; ++frame) {
-            testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
-            // The frame as the application runs it: draw, read the devices, update, present.
-            app->graphics->BeginScene();
-            stage.Draw();
-            app->graphics->EndScene();
-            app->input->Update();
-            const int next = stage.Update();
-            app->graphics->Present();
-            run.frames = frame;
-
+        const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), cap, [&](int frame) {
+            if (app->screen.get() != &stage) return;  // the stage is over
             if (!run.metWitch) run.metWitch = !InWorld<RMajyo>().empty();
             if (!run.dollFrame && CurrentDoll && app->world->enemies.Contains(CurrentDoll)) {
                 run.dollFrame = frame;
@@ -60,11 +50,9 @@ protected:
             lastClear = stage.clearState;
             lastScore = app->status->score;
             if (frame % 500 == 0) run.digests.push_back(WorldDigest());
-            if (next != 0) {
-                run.next = next;
-                break;
-            }
-        }
+        });
+        run.frames = played.frames;
+        run.next = played.next;
         app->screen.reset();
         return run;
     }

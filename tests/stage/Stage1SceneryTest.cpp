@@ -1,10 +1,11 @@
 // Stage 1's scenery: the road pieces and the bridge they open, the bridge spans, the tower stack
 // and its clock tower, the scroll phases of events 51 and 52, and the far layers.
 #include "enemy/EventMap.hpp"
-#include "stage/Bridge.hpp"
-#include "stage/ClockTower.hpp"
-#include "stage/Road.hpp"
-#include "stage/Tower.hpp"
+#include "lib/Pictures.hpp"
+#include "stage/stage1/Bridge.hpp"
+#include "stage/stage1/ClockTower.hpp"
+#include "stage/stage1/Road.hpp"
+#include "stage/stage1/Tower.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(Stage1SceneryTest, TheConstructorLaysTwoRoadsAndRegistersThePicturesUnderTheirKeys) {
+TEST_F(Stage1SceneryTest, TheConstructorLaysTwoRoadsAndStartsTheMusic) {
     Stage1Screen& stage = BuildStage();
     const std::vector<Road*> roads = InWorld<Road>();
     ASSERT_EQ(roads.size(), 2u);
@@ -47,19 +48,10 @@ TEST_F(Stage1SceneryTest, TheConstructorLaysTwoRoadsAndRegistersThePicturesUnder
     EXPECT_EQ(roads[0]->index, 0);
     EXPECT_FLOAT_EQ(roads[1]->x, 641.0f);
     EXPECT_EQ(roads[1]->index, 1);
-    EXPECT_FLOAT_EQ(roadLine, 440.0f);
+    EXPECT_FLOAT_EQ(stage.scenery.roadLine, 440.0f);
     EXPECT_EQ(roads[0]->priority, 1500);
     EXPECT_EQ(roads[0]->updateLevel, 255);
 
-    DxGraphics& g = *app->graphics;
-    EXPECT_EQ(g.FindImage("Tree"), &stage.tree);
-    EXPECT_EQ(g.FindImage("Road"), &stage.road);
-    EXPECT_EQ(g.FindImage("Bridge"), &stage.bridge);
-    EXPECT_EQ(g.FindImage("Lamp"), &stage.lamp);
-    EXPECT_EQ(g.FindImage("LampLight"), &stage.lampLight);
-    EXPECT_EQ(g.FindImage("Tower"), &stage.tower);
-    EXPECT_EQ(g.FindImage("ClockTower"), &stage.clockTower);
-    EXPECT_EQ(g.FindImage("gfx/stage1/city.tga"), &stage.city);
     EXPECT_TRUE(stage.lampLight.mip);
     EXPECT_FALSE(stage.road.mip);
     EXPECT_EQ(stage.lampLight.centerX, 64);
@@ -71,29 +63,46 @@ TEST_F(Stage1SceneryTest, TheConstructorLaysTwoRoadsAndRegistersThePicturesUnder
     EXPECT_EQ(music->calls.back(), "Play");
 }
 
-TEST_F(Stage1SceneryTest, EachPieceDrawsThePicturesOfItsKeysAtItsCorner) {
+// The pieces find their pictures by key at each draw: every key a piece draws is one the stage
+// registered, and it is gone with the stage, so a piece drawn after it draws nothing.
+TEST_F(Stage1SceneryTest, EveryKeyAPieceDrawsIsRegisteredWhileItsStageLivesAndOnlyThen) {
     Stage1Screen& stage = BuildStage();
     Road road(&stage, 10.0f, 440.0f, 0);
     Bridge bridge(&stage, 20.0f, 283.0f);
     Tower tower(&stage, 330.0f, 44.0f, 1);
     ClockTower clock(&stage, 330.0f, 10.0f);
-    struct Case {
-        ObjectBase* piece;
-        std::vector<std::string> keys;
+    const struct {
+        ViewObject* piece;
+        std::vector<std::string> keys;  // in the order it draws them
     } cases[] = {{&road, {"Road", "Tree", "Lamp", "LampLight"}},
                  {&bridge, {"Bridge", "Lamp", "LampLight"}},
                  {&tower, {"Tower"}},
                  {&clock, {"ClockTower"}}};
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         device->strips.clear();
         c.piece->Draw();
         ASSERT_EQ(device->strips.size(), c.keys.size());
-        for (size_t i = 0; i < c.keys.size(); ++i)
-            EXPECT_EQ(device->strips[i].texture, app->graphics->FindImage(c.keys[i])->Texture()) << c.keys[i];
-        const auto* view = dynamic_cast<ViewObject*>(c.piece);
-        EXPECT_FLOAT_EQ(device->strips[0].vertices[0].x, view->x - 0.5f);
-        EXPECT_FLOAT_EQ(device->strips[0].vertices[0].y, view->y - 0.5f);
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            const Image* picture = FindPicture(c.keys[i].c_str());
+            ASSERT_NE(picture, nullptr) << c.keys[i];
+            EXPECT_EQ(device->strips[i].texture, picture->Texture()) << c.keys[i];
+        }
+        EXPECT_FLOAT_EQ(device->strips[0].vertices[0].x, c.piece->x - 0.5f);
+        EXPECT_FLOAT_EQ(device->strips[0].vertices[0].y, c.piece->y - 0.5f);
     }
+
+    app->screen.reset();
+    for (const auto& c : cases) {
+        for (const std::string& key : c.keys) EXPECT_EQ(FindPicture(key.c_str()), nullptr) << key;
+        device->strips.clear();
+        c.piece->Draw();
+        EXPECT_TRUE(device->strips.empty());
+    }
+}
+
+TEST_F(Stage1SceneryTest, TheLampsGlowAndTheFarLayersDrawFromTheirCorners) {
+    Stage1Screen& stage = BuildStage();
+    Road road(&stage, 10.0f, 440.0f, 0);
     // The lamp's glow: centred 65 px right of the piece and 125 px up, additive at 0.4.
     device->strips.clear();
     road.Draw();
@@ -162,14 +171,14 @@ TEST_F(Stage1SceneryTest, TheTwoRoadsRunEightPiecesAndOneBridge) {
 TEST_F(Stage1SceneryTest, BridgesRiseByATenthSinkByTwoTenthsDieAt650AndLeapfrog) {
     Stage1Screen& stage = BuildStage();
     stage.scrollSpeed = 0.0f;
-    roadLine = 283.0f;
+    stage.scenery.roadLine = 283.0f;
     auto span = app->world->AddShared(new Bridge(&stage, 100.0f, 440.0f));
     span->Update();
     EXPECT_FLOAT_EQ(span->y, 440.0f - 0.1f);
     for (int i = 0; i < 2000; ++i) span->Update();
     EXPECT_EQ(span->y, 283.0f);
 
-    roadLine = 650.0f;
+    stage.scenery.roadLine = 650.0f;
     span->Update();
     EXPECT_FLOAT_EQ(span->y, 283.2f);
     while (!span->dead && span->y < 700.0f) span->Update();
@@ -177,7 +186,7 @@ TEST_F(Stage1SceneryTest, BridgesRiseByATenthSinkByTwoTenthsDieAt650AndLeapfrog)
     EXPECT_EQ(span->y, 650.0f);
     EXPECT_EQ(InWorld<Bridge>().size(), 0u);  // no span after a sunk one
 
-    roadLine = 283.0f;
+    stage.scenery.roadLine = 283.0f;
     stage.scrollSpeed = -1.0f;
     auto last = app->world->AddShared(new Bridge(&stage, -556.5f, 283.0f));
     last->Update();
@@ -230,7 +239,7 @@ TEST_F(Stage1SceneryTest, FiftyOneRampsToExactlyMinusSixAndFiftyTwoTurnsToTheCli
     Stage1Screen& stage = BuildStage();
     stage.OnEvent(51, 0);
     EXPECT_EQ(stage.phase, 51);
-    EXPECT_FLOAT_EQ(roadLine, 283.0f);
+    EXPECT_FLOAT_EQ(stage.scenery.roadLine, 283.0f);
     for (int frame = 1; frame < 500; ++frame) stage.UpdateBackground();
     EXPECT_EQ(stage.phase, 51);
     stage.UpdateBackground();
@@ -251,16 +260,16 @@ TEST_F(Stage1SceneryTest, TheScrollStopsAtTowerX330AndTheClimbAtClockTowerY10) {
     stage.phase = 53;
     stage.scrollSpeed = -1.0f;
     stage.riseSpeed = 3.0f;
-    towerX = 330.5f;
-    clockTowerY = 9.5f;
+    stage.scenery.towerX = 330.5f;
+    stage.scenery.clockTowerY = 9.5f;
     stage.UpdateBackground();
     EXPECT_EQ(stage.scrollSpeed, -1.0f);
     EXPECT_EQ(stage.riseSpeed, 3.0f);
-    towerX = 330.0f;
+    stage.scenery.towerX = 330.0f;
     stage.UpdateBackground();
     EXPECT_EQ(stage.scrollSpeed, 0.0f);
     EXPECT_EQ(stage.riseSpeed, 3.0f);
-    clockTowerY = 10.0f;
+    stage.scenery.clockTowerY = 10.0f;
     stage.UpdateBackground();
     EXPECT_EQ(stage.riseSpeed, 0.0f);
     EXPECT_EQ(stage.phase, 53);
@@ -284,7 +293,7 @@ TEST_F(Stage1SceneryTest, TheCityAndHousesMoveOnlyWhileTheMapRuns) {
 TEST_F(Stage1SceneryTest, ASecondStageOneInTheSameRunClimbsOnTheSameFrames) {
     const int first = FramesOfTheClimb(BuildStage());
     ASSERT_GT(first, 3000);
-    EXPECT_GE(clockTowerY, 10.0f);
+    EXPECT_GE(static_cast<Stage1Screen&>(*app->screen).scenery.clockTowerY, 10.0f);
     const int second = FramesOfTheClimb(BuildStage());
     EXPECT_EQ(second, first);
 }

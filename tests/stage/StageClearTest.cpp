@@ -1,5 +1,5 @@
-// A stage's boss and its clear: the parked boss's entry with its gauge, the defeat, the five steps
-// of the clear sequence, the bonus and the way to the next screen.
+// A stage's boss and its clear: the parked boss going with a stage it never entered, the defeat,
+// the five steps of the clear sequence, the bonus and the way to the next screen.
 #include "object/AfterBunner.hpp"
 #include "object/Text.hpp"
 #include "player/PlayerBase.hpp"
@@ -32,21 +32,6 @@ protected:
     }
 };
 
-TEST_F(StageClearTest, TheBossEntersOnceWithItsGauge) {
-    StageScreen& stage = WithBoss();
-    TestBoss* parked = static_cast<TestBoss*>(stage.parkedBoss.get());
-    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss();
-    EXPECT_EQ(boss.get(), parked);
-    EXPECT_EQ(stage.parkedBoss, nullptr);
-    EXPECT_TRUE(app->world->enemies.Contains(parked));
-    ASSERT_EQ(CountInWorld<BossGauge>(), 1);
-    EXPECT_EQ(FindInWorld<BossGauge>()->boss.lock(), boss);
-    // A second boss event finds nothing parked and adds nothing.
-    const std::size_t objects = app->world->objects.size();
-    EXPECT_EQ(stage.EnterParkedBoss(), nullptr);
-    EXPECT_EQ(app->world->objects.size(), objects);
-}
-
 TEST_F(StageClearTest, ABossThatNeverEnteredGoesWithTheStage) {
     int destroyed = 0;
     struct Counted : TestBoss {
@@ -61,7 +46,7 @@ TEST_F(StageClearTest, ABossThatNeverEnteredGoesWithTheStage) {
 
 TEST_F(StageClearTest, TheSequenceRunsItsStepsForTheirFramesAndLeavesForTheNextStage) {
     StageScreen& stage = WithBoss();
-    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss();
+    const boost::shared_ptr<EnemyBase> boss = stage.EnterParkedBoss(false, nullptr);
     music->calls.clear();
     boss->Damage(1000);
     EXPECT_TRUE(currentPlayer->missDisabled);

@@ -114,11 +114,11 @@ TEST_F(StageFrameTest, EnemiesArePlacedJustBeyondTheRightEdgeByHalfTheirWholeWid
     } cases[] = {{kWidth32, 3, 656.0f, 96.0f}, {kWidth33, 14, 656.0f, 448.0f}, {kWidth86, 0, 683.0f, 0.0f}};
     for (const auto& c : cases) {
         const std::size_t registered = app->world->enemies.size();
-        const int calls = placements.calls;
+        const int calls = testsupport::placements.calls;
         stage.OnEvent(c.id, c.row);
-        EXPECT_EQ(placements.calls, calls + 1) << c.id;  // through the kind's own SetPosition
-        EXPECT_EQ(placements.x, c.x) << c.id;
-        EXPECT_EQ(placements.y, c.y) << c.id;
+        EXPECT_EQ(testsupport::placements.calls, calls + 1) << c.id;  // through the kind's own SetPosition
+        EXPECT_EQ(testsupport::placements.x, c.x) << c.id;
+        EXPECT_EQ(testsupport::placements.y, c.y) << c.id;
         EXPECT_EQ(app->world->enemies.size(), registered + 1) << c.id;
         const auto* placed = dynamic_cast<const EnemyBase*>(app->world->objects.back().get());
         ASSERT_NE(placed, nullptr);
@@ -192,10 +192,10 @@ TEST_F(StageFrameTest, TheStageOwnsTheCurrentHeroineAndClearsThePointerWhenItGoe
     Open<StageScreen>(1);
     ASSERT_NE(currentPlayer, nullptr);
     EXPECT_EQ(FindInWorld<PlayerBase>(), currentPlayer);
-    EXPECT_EQ(CurrentStageScreen(), app->screen.get());
+    EXPECT_EQ(CurrentStage(), dynamic_cast<StageLink*>(app->screen.get()));
     app->screen.reset();
     EXPECT_EQ(currentPlayer, nullptr);
-    EXPECT_EQ(CurrentStageScreen(), nullptr);
+    EXPECT_EQ(CurrentStage(), nullptr);
     EXPECT_EQ(app->graphics->FindImage("Coin"), nullptr);
     EXPECT_EQ(app->graphics->FindImage("BossGauge"), nullptr);
 }

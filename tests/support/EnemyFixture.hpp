@@ -15,51 +15,23 @@
 #include "object/NivoraObjectManager.hpp"
 #include "player/PlayerBase.hpp"
 #include "tests/support/HeadlessGame.hpp"
+#include "tests/support/RandomDraws.hpp"
+#include "tests/support/StandInEnemy.hpp"
+#include "tests/support/WorldQueries.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
-// An enemy kind whose Act is the test's script and whose reward, paid before the base death
-// sequence, the test's too; a 32-pixel enemy by default.
-class ScriptedEnemy : public EnemyBase {
-public:
-    using Script = std::function<void(ScriptedEnemy&)>;
-    explicit ScriptedEnemy(Script script = {}, Script reward = {})
-        : script_(std::move(script)), reward_(std::move(reward)) {
-        width = 32;
-        height = 32;
-        hitRect = RECT{-11, -11, 11, 11};
-    }
-    void Act() override {
-        acts += 1;
-        if (script_) script_(*this);
-    }
-    void DeathSequence() override {
-        if (reward_) reward_(*this);
-        EnemyBase::DeathSequence();
-    }
-    int acts = 0;
+using testsupport::StandInEnemy;
 
-private:
-    Script script_;
-    Script reward_;
-};
-
-class EnemyWorld {
+class EnemyWorld : protected testsupport::WorldQueries {
 public:
-    // Draws taken from GameRandom since the last mark (or the seed): steps between the states.
-    int Draws() const {
-        int draws = 0;
-        for (std::uint32_t state = mark_; state != GameRandom::State() && draws < 1000000; ++draws) {
-            state = state * 214013u + 2531011u;
-        }
-        return draws;
-    }
-    void MarkDraws() { mark_ = GameRandom::State(); }
+    // Draws taken from GameRandom since the last mark (or the seed).
+    int Draws() const { return draws_.Draws(); }
+    void MarkDraws() { draws_.Mark(); }
 
     // Puts the heroine's centre at (cx, cy).
     void PlaceHeroine(float cx, float cy) {
@@ -67,21 +39,6 @@ public:
         heroine.y = cy - static_cast<float>(heroine.centerOffsetY);
     }
 
-    // Objects of type T in the world list, dead or alive.
-    template <class T>
-    int Count() const {
-        int n = 0;
-        for (const auto& object : theGame->world->objects) n += dynamic_cast<const T*>(object.get()) != nullptr;
-        return n;
-    }
-    // The first object of type T in the world list, or null.
-    template <class T>
-    T* First() const {
-        for (const auto& object : theGame->world->objects) {
-            if (auto* found = dynamic_cast<T*>(object.get())) return found;
-        }
-        return nullptr;
-    }
     // Frames of the world pass as a stage runs it.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -105,7 +62,7 @@ protected:
     }
 
 private:
-    std::uint32_t mark_ = 0;
+    testsupport::DrawCounter draws_;
 };
 
 class EnemyFixture : public testing::Test, public EnemyWorld {

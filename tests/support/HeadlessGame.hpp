@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace testsupport {
 
@@ -35,6 +36,14 @@ protected:
         keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
         ASSERT_NE(device, nullptr);
         ASSERT_NE(keys, nullptr);
+    }
+
+    // A new screen of type T made current, the old one gone first (and the world list with it).
+    template <class T, class... Args>
+    T& OpenScreen(Args&&... args) {
+        app->screen.reset();
+        app->screen.reset(new T(std::forward<Args>(args)...));
+        return static_cast<T&>(*app->screen);
     }
 
     // The current screen goes first, then the rest of the game.

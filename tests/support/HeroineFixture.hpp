@@ -1,10 +1,10 @@
 #pragma once
 // The heroine's world: the enemies' headless game over the generated data tree (recording GPU
 // device, manual audio), with a test screen that is a stage to the heroine and her bombs, still
-// stand-in enemies, the real first heroine in place of the enemies' stand-in, and a frame run as
-// the stage runs it: level 255, or 127 while time stands still; her Control unless she flies in
-// or falls; the level-limited pass, the sort and the draw. The input of each frame is a byte of
-// the test's script, read like an attract demo.
+// stand-in enemies, a real heroine in place of the enemies' stand-in, and a frame run by the
+// stage's own world step at the stage's own level (255, or 127 while time stands still): her
+// Control unless she flies in or falls, the level-limited pass and the sort; then the draw. The
+// input of each frame is a byte of the test's script, read like an attract demo.
 #include "enemy/EnemyBase.hpp"
 #include "lib/CommonResources.hpp"
 #include "lib/myInput.hpp"
@@ -14,7 +14,9 @@
 #include "object/WorldDigest.hpp"
 #include "player/PlayerNivora.hpp"
 #include "stage/StageLink.hpp"
+#include "stage/StageScreen.hpp"
 #include "tests/support/EnemyFixture.hpp"
+#include "tests/support/StandInEnemy.hpp"
 
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
@@ -30,27 +32,15 @@ class LinkScreen : public ScreenBase, public StageLink {
 public:
     int Update() override { return 0; }
     void StartContinue() override { continues += 1; }
+    void OnBossDefeated() override {}
+    void StartClear() override {}
     int continues = 0;
-};
-
-// An enemy that stands where it is put: its centre at (cx, cy), a 32 x 32 box about it.
-class StillEnemy : public EnemyBase {
-public:
-    StillEnemy(float cx, float cy, std::int32_t hitPoints) {
-        width = 32;
-        height = 32;
-        centerOffsetX = 16;
-        centerOffsetY = 16;
-        hitRect = RECT{0, 0, 32, 32};
-        x = cx - 16.0f;
-        y = cy - 16.0f;
-        hp = hitPoints;
-    }
-    void Act() override {}
 };
 
 }  // namespace testsupport
 
+// The heroine `Heroine` on the heroine's world.
+template <class Heroine>
 class HeroineFixture : public EnemyGameFixture {
 protected:
     void SetUp() override {
@@ -63,16 +53,16 @@ protected:
     }
 
     void TearDown() override {
-        nivora.reset();
+        player.reset();
         EnemyGameFixture::TearDown();
     }
 
-    // Nivora as the stage brings her in: owned by the world, current, started; then the
+    // The heroine as the stage brings her in: owned by the world, current, started; then the
     // script of her input, one byte a frame (0 past its end).
     void StartHeroine(const std::vector<std::uint8_t>& script = {}) {
-        nivora = World().AddShared(new PlayerNivora);
-        currentPlayer = nivora.get();
-        nivora->Start();
+        player = World().AddShared(new Heroine);
+        currentPlayer = player.get();
+        player->Start();
         app->input->SetSource(InputSource::Demo);
         Feed(script);
     }
@@ -86,17 +76,15 @@ protected:
     void Feed(std::uint8_t byte, int frames) { Feed(std::vector<std::uint8_t>(static_cast<std::size_t>(frames), byte)); }
     // Runs the entry's frames (she reads no input then).
     void FlyIn() {
-        while (nivora->entering) Frame();
+        while (player->entering) Frame();
     }
 
-    // One frame of play as the stage runs it.
+    // One frame of play as the stage runs it, at the stage's own level for a stage with neither
+    // banner nor continue prompt; then the draw.
     void Frame() {
         device->strips.clear();
         const StageLink* link = CurrentStage();
-        const std::uint8_t level = link && link->timeStopped ? 127 : 255;
-        if (nivora && !nivora->entering && !nivora->falling) nivora->Control();
-        World().UpdateUpTo(level);
-        World().Sort();
+        StageScreen::RunWorld(StageScreen::LevelOf(link && link->timeStopped, false, false), true);
         World().DrawAll();
     }
     void Frames(int n) {
@@ -105,44 +93,38 @@ protected:
 
     // A still enemy, registered as the stage registers the map's enemies; the second form keeps
     // it for the test as well, to be looked at after it has gone from the world.
-    testsupport::StillEnemy* AddEnemy(float cx, float cy, std::int32_t hitPoints = 100) {
+    testsupport::StandInEnemy* AddEnemy(float cx, float cy, std::int32_t hitPoints = 100) {
         return AddKeptEnemy(cx, cy, hitPoints).get();
     }
-    boost::shared_ptr<testsupport::StillEnemy> AddKeptEnemy(float cx, float cy, std::int32_t hitPoints = 100) {
-        return boost::static_pointer_cast<testsupport::StillEnemy>(
-            World().AddEnemy(new testsupport::StillEnemy(cx, cy, hitPoints)));
+    boost::shared_ptr<testsupport::StandInEnemy> AddKeptEnemy(float cx, float cy, std::int32_t hitPoints = 100) {
+        return boost::static_pointer_cast<testsupport::StandInEnemy>(
+            World().AddEnemy(new testsupport::StandInEnemy(cx, cy, hitPoints)));
     }
 
-    // The living objects of type T in the world list, and all of them.
-    template <class T>
-    int CountLiving() const {
-        int n = 0;
-        for (const auto& object : app->world->objects)
-            n += dynamic_cast<const T*>(object.get()) != nullptr && !object->dead;
-        return n;
-    }
-    template <class T>
-    std::vector<T*> All() const {
-        std::vector<T*> found;
-        for (const auto& object : app->world->objects)
-            if (auto* t = dynamic_cast<T*>(object.get())) found.push_back(t);
-        return found;
-    }
+    // Her centre.
+    float CentreX() const { return player->x + static_cast<float>(player->centerOffsetX); }
+    float CentreY() const { return player->y + static_cast<float>(player->centerOffsetY); }
 
     // How often one of the bank's sounds has started.
     std::uint32_t Plays(SoundEffect CommonResources::*sound) const { return (app->resources.get()->*sound).Plays(); }
     float Mana() { return Status().mana.value; }
 
     testsupport::LinkScreen* stage = nullptr;  // the current screen, until a test replaces it
-    boost::shared_ptr<PlayerNivora> nivora;
+    boost::shared_ptr<Heroine> player;
+};
+
+// Nivora, the first heroine.
+class NivoraFixture : public HeroineFixture<PlayerNivora> {
+protected:
+    boost::shared_ptr<PlayerNivora>& nivora = player;
 };
 
 // Nivora flown in and parked mid-field at (100, 200): her centre at (145, 238), her sight's at
 // (445, 238).
-class PlayingHeroineFixture : public HeroineFixture {
+class PlayingHeroineFixture : public NivoraFixture {
 protected:
     void SetUp() override {
-        HeroineFixture::SetUp();
+        NivoraFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         StartHeroine();
         FlyIn();

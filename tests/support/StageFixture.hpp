@@ -2,27 +2,34 @@
 // The whole game in this process over the generated data tree, for the stage screens: the
 // headless window, the recording GPU device, the manual audio device, the scripted keyboard, a
 // fake millisecond clock and a music stream that records its calls. Stand-in enemy kinds of
-// known widths and a test boss are registered under ids the game does not use. Frames are
-// stepped by hand: poll the devices, then Update (Frame adds the draw and the screen switch).
+// known widths are registered under ids the game does not use, and a test boss stands by. Frames
+// are stepped by hand: poll the devices, then Update (Frame adds the draw and the screen switch).
 #include "enemy/EnemyBase.hpp"
 #include "lib/IOggStream.hpp"
 #include "object/WorldDigest.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/system/Clock.hpp"
+#include "stage/BossDeath.hpp"
 #include "stage/Stage0Screen.hpp"
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
 #include "player/PlayerBase.hpp"
 #include "tests/support/HeadlessGame.hpp"
+#include "tests/support/StandInEnemy.hpp"
+#include "tests/support/WorldQueries.hpp"
+#include "tests/support/RandomDraws.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace stagetest {
+
+using testsupport::DrawsBetween;
 
 // The music stream of the tests: plays nothing, writes down every call.
 class RecordingMusic : public IOggStream {
@@ -40,30 +47,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// Where the stand-in kinds were placed and how often.
-struct Placements {
-    int calls = 0;
-    float x = 0.0f, y = 0.0f;
-};
-inline Placements placements;
-
-// An enemy of a given width that stands still and notes its placement.
-template <int Width>
-class StandIn : public EnemyBase {
-public:
-    StandIn() {
-        width = Width;
-        hp = 10;
-    }
-    void SetPosition(float newX, float newY) override {
-        ++placements.calls;
-        placements.x = newX;
-        placements.y = newY;
-        EnemyBase::SetPosition(newX, newY);
-    }
-    void Act() override {}
-};
-
 // A boss that stands still; beaten, it reports its defeat and, at the end of its death sequence,
 // starts the stage's clear sequence.
 class TestBoss : public EnemyBase {
@@ -74,14 +57,15 @@ public:
         height = 100;
     }
     void Act() override {}
-    void Die() override {
-        if (dying) return;
-        EnemyBase::Die();
-        if (StageScreen* stage = CurrentStageScreen()) stage->OnBossDefeated();
-    }
     void DeathSequence() override {
-        if (StageScreen* stage = CurrentStageScreen()) stage->clearState = 1;
+        StartStageClear();
         Kill();
+    }
+
+protected:
+    void Die() override {
+        EnemyBase::Die();
+        if (StageLink* stage = CurrentStage()) stage->OnBossDefeated();
     }
 };
 
@@ -89,31 +73,31 @@ inline constexpr int kWidth32 = 40;
 inline constexpr int kWidth33 = 41;
 inline constexpr int kWidth86 = 42;
 
-class StageFixture : public ::testing::Test, protected testsupport::HeadlessGame {
+class StageFixture : public ::testing::Test, protected testsupport::HeadlessGame, protected testsupport::WorldQueries {
 protected:
     void SetUp() override {
         Stage0Screen::ForgetPreviousFrame();
-        placements = Placements{};
+        testsupport::placements = testsupport::Placements{};
         StartGame(commandLine);
         if (IsSkipped() || HasFatalFailure()) return;
         auto recording = std::make_unique<RecordingMusic>();
         music = recording.get();
         app->music = std::move(recording);
-        app->objectFactory.Register(kWidth32, &CreateEnemy<StandIn<32>>);
-        app->objectFactory.Register(kWidth33, &CreateEnemy<StandIn<33>>);
-        app->objectFactory.Register(kWidth86, &CreateEnemy<StandIn<86>>);
+        app->objectFactory.Register(kWidth32, &testsupport::StandInEnemy::OfWidth<32>);
+        app->objectFactory.Register(kWidth33, &testsupport::StandInEnemy::OfWidth<33>);
+        app->objectFactory.Register(kWidth86, &testsupport::StandInEnemy::OfWidth<86>);
         app->status->Reset();
     }
 
     void TearDown() override { StopGame(); }
 
-    // A new screen of type T made current, the old one gone first.
+    // A new screen of type T made current, the old one gone first; the music calls of its
+    // constructor are dropped.
     template <class T, class... Args>
     T& Open(Args... args) {
-        app->screen.reset();
-        app->screen.reset(new T(args...));
+        T& screen = OpenScreen<T>(args...);
         music->calls.clear();
-        return static_cast<T&>(*app->screen);
+        return screen;
     }
     // Stage `n` in play: its banner gone and the heroine flown in.
     StageScreen& Playing(int n = 1) {
@@ -142,20 +126,6 @@ protected:
         app->input->Update();
         app->input->IsKeyPressed(key);
         keys->Hold(key);
-    }
-
-    template <class T>
-    int CountInWorld() const {
-        int n = 0;
-        for (const auto& object : app->world->objects) n += dynamic_cast<const T*>(object.get()) != nullptr && !object->dead;
-        return n;
-    }
-    template <class T>
-    T* FindInWorld() const {
-        for (const auto& object : app->world->objects) {
-            if (auto* found = dynamic_cast<T*>(object.get()); found && !object->dead) return found;
-        }
-        return nullptr;
     }
 
     const char* commandLine = "";

@@ -196,3 +196,34 @@ TEST(GeneratedMaps, EveryBuiltStageHasItsMapAndItPassesTheLint) {
     }
     if (!notYet.empty()) RecordProperty("stages not built yet", notYet);
 }
+
+// Stage 3's landscape: a tile map the stage can draw from its 320 × 128 sheet, long enough to be
+// still scrolling when the serpent's ramp reaches full speed (the event map's columns pass at
+// 5/3 px a frame, the tiles at 1 px until the boss event: 0.6 tile columns per event column; the
+// 700 frames of the ramp cover 175 more), and ending on 21 empty columns so it stops on open water.
+TEST(GeneratedMaps, StageThreesLandscapeScrollsThroughTheRampAndEndsOnOpenWater) {
+    const auto read = [](const char* name) {
+        std::ifstream in(std::filesystem::path(NIVORA_DATA_DIR) / name, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::vector<uint8_t> eventBytes = read("map/03_0.tm2");
+    const EventGrid events = ParseEventMap(std::string(eventBytes.begin(), eventBytes.end()));
+    int bossColumn = -1;
+    for (int c = 0; c < events.columns && bossColumn < 0; ++c)
+        for (int r = 0; r < kEventRows; ++r)
+            if (events.At(r, c) == 10) bossColumn = c;
+    ASSERT_GT(bossColumn, 0);
+
+    const TileGrid tiles = ParseTileMap(read("gfx/stage3/map.tm2"));
+    for (const auto& problem : LintTileMap(tiles, 320, 128)) ADD_FAILURE() << "gfx/stage3/map.tm2: " << problem;
+    EXPECT_EQ(tiles.rows, 15);
+    EXPECT_GT(tiles.columns - 21, 0.6 * bossColumn + 175);
+    int inked = 0;
+    for (int c = 0; c < tiles.columns; ++c)
+        for (int r = 0; r < tiles.rows; ++r) {
+            if (tiles.At(r, c).sheetX == -1) continue;
+            ++inked;
+            EXPECT_LT(c, tiles.columns - 21) << "a tile among the last 21 columns, row " << r;
+        }
+    EXPECT_GT(inked, 0);
+}

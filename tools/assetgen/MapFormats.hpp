@@ -8,9 +8,13 @@
 //
 // Tile map (binary, little-endian): 48 header bytes, int32 columns at 48, int32 rows at 52, two unused
 // int32, then per cell (row 0 first) int16 sheetX, int16 sheetY, int16 unused; sheetX -1 is empty.
+#include "enemy/EnemyKinds.hpp"
+#include "stage/stage1/Stage1Events.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,13 +117,16 @@ struct StageRules {
 
 // The enemy ids the object factory knows.
 inline const std::vector<int>& EnemyIds() {
-    static const std::vector<int> ids{1, 2, 3, 4, 5, 6, 7, 9, 15, 18, 19, 21, 23, 28, 29};
+    static const std::vector<int> ids(std::begin(enemy_kind::kAll), std::end(enemy_kind::kAll));
     return ids;
 }
 
 inline StageRules RulesForStage(int stage) {
     switch (stage) {
-        case 1: return {1, {10, 30, 51, 52}, {51, 30, 52, 10}, 0};
+        case 1: {
+            using namespace stage1_event;
+            return {1, {stage_event::kBoss, kMidboss, kSpeedUp, kClimb}, {kSpeedUp, kMidboss, kClimb, stage_event::kBoss}, 0};
+        }
         case 2: return {2, {10, 51}, {10}, 320};
         case 3: return {3, {10}, {10}, 0};
         case 4: return {4, {10}, {10}, 0};

@@ -325,9 +325,11 @@ void AddSceneryPictures(Painters& P) {
     });
     P.Add("gfx/stage3/WaterSurface.tga", [](Canvas& c) {
         c.Each([](int x, int y, Color) {
+            // Clear near the horizon, so the mirrored clouds and mountains show through, deeper
+            // and more opaque toward the bottom.
             float wave = 0.5f + 0.5f * std::sin(x * 0.05f + y * 0.3f) * std::sin(x * 0.013f - y * 0.1f);
-            Color col = Mix(Rgb(0x3080C0), Rgb(0x103060), y / 255.0f);
-            return WithAlpha(Mix(col, Rgb(0xC0E8FF), wave * 0.25f * (1 - y / 255.0f)), 0.85f);
+            Color col = Mix(Rgb(0x4090C8), Rgb(0x103060), y / 255.0f);
+            return WithAlpha(Mix(col, Rgb(0xC0E8FF), wave * 0.25f * (1 - y / 255.0f)), 0.4f + 0.5f * (y / 255.0f));
         });
     });
     P.Add("gfx/stage3/water.tga", [](Canvas& c) {
@@ -337,24 +339,73 @@ void AddSceneryPictures(Painters& P) {
         });
     });
     P.Add("gfx/stage3/map.tga", [](Canvas& c) {
-        // A sheet of 32×32 coast tiles, ten across; the top-left tile stays empty.
-        Rng rng(430);
-        for (int ty = 0; ty < 4; ++ty)
-            for (int tx = 0; tx < 10; ++tx) {
-                if (tx == 0 && ty == 0) continue;
-                int x0 = tx * 32, y0 = ty * 32;
-                Color rock = ty < 2 ? Rgb(0x8A7A60) : Rgb(0x5A8A4A);
-                for (int y = 0; y < 32; ++y)
-                    for (int x = 0; x < 32; ++x) {
-                        float n = Fractal((x0 + x) / 8.0f, (y0 + y) / 8.0f, 40, 16, 431, 3);
-                        c.Set(x0 + x, y0 + y, Scale(rock, 0.7f + 0.5f * n));
-                    }
-                if (ty == 0 || ty == 2) {
-                    // Top tiles: a lit edge with grass or foam.
-                    for (int x = 0; x < 32; ++x)
-                        for (int y = 0; y < 5; ++y) c.Set(x0 + x, y0 + y, ty == 0 ? Rgb(0xE8F0F8) : Rgb(0x7AC858));
+        // The islands' tiles, 32 × 32, ten across; every tile's rock and grass repeat every 32 px,
+        // so any tile joins any other. The top-left tile stays empty.
+        //   row 0: the island tops - a slope up, a flat top, a slope down, a flowered top, a tree
+        //          and a bush (the last two stand on a flat top from the row above);
+        //   row 1: the island's body - its left edge, two rocks, its right edge;
+        //   row 2: the shore on the water line, left, middle and right, foam at the bottom;
+        //   row 3: the shore's reflection in the water below the line.
+        const Color grassLit = Rgb(0x8AD860), grassDeep = Rgb(0x3E7A36);
+        auto rock = [](int x, int y) {
+            const float n = Fractal(x / 8.0f, y / 8.0f, 4, 4, 431, 3);
+            const float strata = 0.07f * std::sin(y * 0.785f + 3.0f * n);
+            return Scale(Rgb(0x8A7A60), 0.7f + 0.45f * n + strata);
+        };
+        // A tile whose ground starts at surface(x): grass for 7 px, an ink line on the edge, then rock.
+        auto ground = [&](int x0, int y0, const std::function<float(int)>& surface) {
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const float depth = static_cast<float>(y) - surface(x);
+                    if (depth < 0) continue;
+                    Color col = depth < 7 ? Mix(grassLit, grassDeep, depth / 7.0f) : rock(x, y);
+                    if (depth < 1.5f) col = pal::ink;
+                    c.Set(x0 + x, y0 + y, col);
                 }
-                (void)rng;
+        };
+        auto body = [&](int x0, int y0, bool leftEdge, bool rightEdge, bool shore) {
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    Color col = rock(x, y);
+                    if (shore && y >= 22) col = Mix(col, Rgb(0x2A3040), Clamp01((y - 22) / 6.0f) * 0.7f);
+                    if (shore && y >= 28) col = Mix(Rgb(0xE8F8FF), Rgb(0xA8D8F0), (y % 2) * 0.5f);
+                    if ((leftEdge && x < 2) || (rightEdge && x > 29)) col = pal::ink;
+                    c.Set(x0 + x, y0 + y, col);
+                }
+        };
+        ground(32, 0, [](int x) { return 31.0f - static_cast<float>(x); });
+        ground(64, 0, [](int) { return 0.0f; });
+        ground(96, 0, [](int x) { return static_cast<float>(x); });
+        ground(128, 0, [](int) { return 0.0f; });
+        for (int i = 0; i < 5; ++i) {
+            const float fx = 128 + 4.0f + i * 6.0f, fy = 3.0f + (i % 2) * 2.0f;
+            c.Fill(Circle({fx, fy}, 1.8f), Paint{i % 2 ? pal::white : Rgb(0xF0D040), pal::ink, 0.6f, 0.3f, 0.2f});
+        }
+        // A tree and a bush standing on the tile's bottom edge.
+        c.Fill(Box({160 + 16.0f, 24}, 3, 8, 1), {Rgb(0x7A5030), pal::ink, 1.2f, 0.4f, 0.1f});
+        c.Fill(Union(Circle({176, 13}, 10), Union(Circle({169, 17}, 7), Circle({183, 17}, 7))), {Rgb(0x4AA040), pal::ink, 1.5f, 0.5f, 0.2f});
+        c.Fill(Union(Circle({208, 24}, 8), Union(Circle({200, 27}, 5), Circle({216, 27}, 5))), {Rgb(0x5AB048), pal::ink, 1.5f, 0.5f, 0.2f});
+        body(0, 32, true, false, false);
+        body(32, 32, false, false, false);
+        body(64, 32, false, false, false);
+        body(96, 32, false, true, false);
+        body(0, 64, true, false, true);
+        body(32, 64, false, false, true);
+        body(64, 64, false, true, true);
+        // The reflections: the shore upside down, dimmed into the water's blue and broken by ripples.
+        for (int side = 0; side < 3; ++side)
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const Color above = c.Get(side * 32 + x, 64 + 31 - y);
+                    const float ripple = 0.5f + 0.5f * std::sin(y * 1.6f + x * 0.2f);
+                    const float a = 0.55f * (1.0f - y / 32.0f) * (0.6f + 0.4f * ripple);
+                    c.Set(side * 32 + x, 96 + y, WithAlpha(Mix(above, Rgb(0x103060), 0.55f), a * above.a));
+                }
+        // The spare tiles: more rock, so the sheet reads as one.
+        for (int ty = 0; ty < 4; ++ty)
+            for (int tx = 4; tx < 10; ++tx) {
+                if (ty == 0 && tx < 7) continue;
+                body(tx * 32, ty * 32, false, false, false);
             }
     });
 

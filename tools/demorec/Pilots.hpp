@@ -1,48 +1,34 @@
 #pragma once
-// Who flies each attract demo: one pilot per stage that has a demo. A pilot reads the world to
-// steer but never changes it, never draws GameRandom and never touches the keyboard (a confirm
-// key would end the demo). A stage that gets a demo adds its row to `kDemoStages` and its number
-// to DEMOREC_STAGES in CMakeLists.txt.
-#include "lib/myInput.hpp"
-#include "object/GameServices.hpp"
-#include "object/NivoraObjectManager.hpp"
-#include "player/PlayerBase.hpp"
-#include "tests/support/Pilot.hpp"
-#include "tools/demorec/DemoRecorder.hpp"
-
-#include <memory>
+// Who flies each attract demo: one pilot per demo stage (stage/DemoStages.hpp) that is built. A
+// pilot reads the world to steer but never changes it, never draws GameRandom and never touches
+// the keyboard (a confirm key would end the demo). A stage that is built adds its row here.
+#include "tools/play/PlayStage.hpp"
 
 namespace demorec {
 
-// The steady pilot of the stages' own runs (Shot held, after the nearest enemy's height, Sub
-// now and then), with one bomb on its `bombAt`th byte.
-inline Pilot SteadyPilotWithABomb(int bombAt) {
-    auto steering = std::make_shared<testsupport::Pilot>();
-    auto bytes = std::make_shared<int>(0);
-    return [steering, bytes, bombAt]() -> InputByte {
-        InputByte byte = steering->Next(*theGame->world, currentPlayer);
-        if (++*bytes == bombAt) byte |= input_bits::Bom;
-        return byte;
-    };
-}
+using stageplay::Pilot;
 
-// Stage 1: the bomb goes off in the thick of the road's waves.
-inline Pilot Stage1Pilot() { return SteadyPilotWithABomb(900); }
+// Stage 1: the steady pilot, its bomb in the thick of the road's waves.
+inline Pilot Stage1Pilot() { return stageplay::SteadyPilotOf(900); }
+
+// Stage 3: the bomb clears a thick wave over the water.
+inline Pilot Stage3Pilot() { return stageplay::SteadyPilotOf(1200); }
 
 using PilotMaker = Pilot (*)();
 
-struct DemoStage {
+struct DemoPilot {
     int stage;
     PilotMaker pilot;
 };
 
-inline constexpr DemoStage kDemoStages[] = {
+inline constexpr DemoPilot kPilots[] = {
     {1, &Stage1Pilot},
+    {3, &Stage3Pilot},
 };
 
 // The pilot maker of `stage`, or null when the stage has no demo.
 inline PilotMaker PilotFor(int stage) {
-    for (const DemoStage& d : kDemoStages)
+    for (const DemoPilot& d : kPilots)
         if (d.stage == stage) return d.pilot;
     return nullptr;
 }
