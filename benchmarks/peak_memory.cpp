@@ -11,7 +11,7 @@
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
 #include "tests/support/GameFolder.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/SteadyPilot.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tools/demorec/DemoRecorder.hpp"
 
@@ -115,9 +115,9 @@ void PeakMemory(benchmark::State& state) {
             if (auto map = stage->eventMap.lock()) map->Kill();
             stage->OnEvent(kBossEvent, 7);
             auto* keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
-            testsupport::Pilot pilot;
+            stageplay::SteadyPilot pilot;
             for (int frame = 0; frame < kFightFrames && dynamic_cast<StageScreen*>(app->screen.get()); ++frame) {
-                if (keys) testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
+                if (keys) stageplay::SteadyPilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
                 app->Idle(1);
             }
         }

@@ -17,7 +17,7 @@
 #include "stage/Stage0Screen.hpp"
 #include "stage/StageScreen.hpp"
 #include "tests/support/GameFolder.hpp"
-#include "tests/support/Pilot.hpp"
+#include "tools/play/SteadyPilot.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <benchmark/benchmark.h>
@@ -118,7 +118,7 @@ void StageFight(benchmark::State& state) {
             return;
         }
 
-        testsupport::Pilot pilot;
+        stageplay::SteadyPilot pilot;
         std::vector<double> frameMs;
         std::size_t peakObjects = 0;
         const double loadBefore = LoadAverage();
@@ -128,7 +128,7 @@ void StageFight(benchmark::State& state) {
         bool fighting = testStage || !parks;
         for (int frame = 0; frame < (testStage ? kTestStageFrames : kFrameCap); ++frame) {
             clock.Advance(17);
-            if (!testStage) testsupport::Pilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
+            if (!testStage) stageplay::SteadyPilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
             app->graphics->BeginScene();
             const double drawStart = ProcessCpuMs();
             stage->Draw();
