@@ -229,25 +229,33 @@ std::uint32_t Be32(const std::uint8_t* p) {
            static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
 }
 
-// The PNG without its empty IDAT chunks, when it has any. They hold no data, and the decoder
-// copies an empty first one into a buffer it has not made yet. Chunks are walked as far as their
-// lengths stay inside the file; the rest is left as it is, for the decoder to judge.
-bool DropEmptyPngData(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept) {
+// What a walk over a PNG's chunks, up to its end chunk, found.
+enum class PngChunks { Whole, Trimmed, Truncated };
+
+// Walks the chunks up to IEND. A chunk claiming more bytes than the file has left makes the file
+// truncated: the decoder would reserve that much memory (up to 2 GB) before finding it out, and it
+// can never reach the end chunk it needs. Empty IDAT chunks are left out of `kept` (the file
+// without them, made only when there are some): they hold no data, and the decoder copies an empty
+// first one into a buffer it has not made yet.
+PngChunks WalkPngChunks(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept) {
     constexpr std::size_t kSignature = 8, kFrame = 12;  // length, type, CRC
     bool dropped = false;
     std::size_t at = kSignature, copied = 0;
     while (at + kFrame <= size) {
         const std::uint32_t length = Be32(data + at);
-        if (length > size - at - kFrame) break;
-        if (length == 0 && std::memcmp(data + at + 4, "IDAT", 4) == 0) {
+        if (length > size - at - kFrame) return PngChunks::Truncated;
+        const std::uint8_t* type = data + at + 4;
+        if (length == 0 && std::memcmp(type, "IDAT", 4) == 0) {
             kept.insert(kept.end(), data + copied, data + at);
             copied = at + kFrame;
             dropped = true;
         }
         at += kFrame + length;
+        if (std::memcmp(type, "IEND", 4) == 0) break;
     }
-    if (dropped) kept.insert(kept.end(), data + copied, data + size);
-    return dropped;
+    if (!dropped) return PngChunks::Whole;
+    kept.insert(kept.end(), data + copied, data + size);
+    return PngChunks::Trimmed;
 }
 
 // Whether every Huffman table of the JPEG holds at most the 256 codes a table has room for; the
@@ -330,8 +338,11 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
     case ImageFormat::Dds: ok = DecodeDds(data, size, out, error); break;
     case ImageFormat::Png: {
         std::vector<std::uint8_t> kept;
-        ok = DropEmptyPngData(data, size, kept) ? DecodeWithStb(kept.data(), kept.size(), out, error, "PNG")
-                                                : DecodeWithStb(data, size, out, error, "PNG");
+        switch (WalkPngChunks(data, size, kept)) {
+        case PngChunks::Truncated: ok = Fail(error, "PNG truncated (a chunk runs past the end)"); break;
+        case PngChunks::Trimmed: ok = DecodeWithStb(kept.data(), kept.size(), out, error, "PNG"); break;
+        case PngChunks::Whole: ok = DecodeWithStb(data, size, out, error, "PNG"); break;
+        }
         break;
     }
     case ImageFormat::Jpeg:

@@ -334,12 +334,14 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
 }
 
 // Pictures found by fuzzing, kept in tests/fixtures/image as they were found, each with what it
-// must give. Headers that promise far more pixels than the file holds are refused before memory
-// is reserved for the pixels: a child process decodes them with its address space held to 256 MB
-// more than it already uses (the sanitizers reserve address space of their own, so there they
-// decode unlimited). A PNG whose first data chunk is empty (the decoder copied it into a buffer not
-// yet made) is read past it; a JPEG whose Huffman table claims more than 256 codes (the decoder
-// wrote past its table) is refused. The sanitizer build reports those two faults.
+// must give. Headers that promise far more pixels than the file holds, and PNG chunks that claim
+// far more bytes, are refused before memory is reserved for them: a child process decodes them
+// with its address space held to 256 MB more than it already uses (the sanitizers reserve address
+// space of their own, so there they decode unlimited). The PNG found with an empty first data chunk
+// (which the decoder copied into a buffer not yet made) is also cut short, so it is refused; a whole
+// picture with such a chunk is among the good cases above. A JPEG whose Huffman table claims more
+// than 256 codes (the decoder wrote past its table) is refused. The sanitizer build reports the two
+// faults of the decoder.
 TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
     const struct {
         const char* file;
@@ -347,7 +349,8 @@ TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
     } cases[] = {
         {"tga_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
         {"tga_rle_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
-        {"png_empty_first_idat.png", "PNG damaged"},
+        {"png_empty_first_idat.png", "PNG truncated"},
+        {"png_chunk_claims_gigabytes.png", "PNG truncated"},
         {"jpeg_huffman_table_too_large.jpg", "JPEG damaged: a Huffman table holds more than 256 codes"},
     };
     for (const auto& c : cases) {
