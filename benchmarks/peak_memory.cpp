@@ -6,6 +6,7 @@
 // for each case (the kernel's high-water mark is reset first); frames run unpaced.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
+#include "object/ScreenId.hpp"
 #include "platform/input/ScriptedInput.hpp"
 #include "enemy/EventMap.hpp"
 #include "stage/StageScreen.hpp"
@@ -30,7 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTitleScreen = 1;
 constexpr int kAttractCycle = 0;
 constexpr int kBossEvent = 10;
 constexpr int kFightFrames = 3600;
@@ -128,6 +128,6 @@ void PeakMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PeakMemory)->ArgName("case")->Arg(kAttractCycle)->DenseRange(6, 10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemory)->ArgName("case")->Arg(kAttractCycle)->DenseRange(StageScreenId(1), StageScreenId(5))->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

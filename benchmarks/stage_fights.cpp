@@ -9,6 +9,7 @@
 // The frames of the boss fight are those measured; their count is reported as well.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
+#include "object/ScreenId.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
 #include "platform/gpu/RecordingDevice.hpp"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int kTestStageScreen = 5;
 constexpr int kTestStageFrames = 3600;
 constexpr int kFrameCap = 40000;
 
@@ -93,7 +93,7 @@ void StageFight(benchmark::State& state) {
         platform::FakeClock clock(1000);
         ResetLog();
         Stage0Screen::ForgetPreviousFrame();
-        const bool testStage = screen == kTestStageScreen;
+        const bool testStage = screen == kFirstStageScreen;
         auto display = std::make_unique<platform::HeadlessDisplay>();
         display->Recording().keepLastFrameOnly = true;
         auto app = std::make_unique<NivorashotApp>(testStage ? "bench" : "nomiss", std::move(display));
@@ -155,7 +155,7 @@ void StageFight(benchmark::State& state) {
 
 BENCHMARK(StageFight)
     ->ArgName("screen")
-    ->DenseRange(kTestStageScreen, kTestStageScreen + 5)
+    ->DenseRange(kFirstStageScreen, StageScreenId(5))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "core/Settings.hpp"
 #include "fuzz/FuzzSupport.hpp"
 #include "lib/myInput.hpp"
+#include "object/ScreenId.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
 #include "platform/system/Clock.hpp"
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFirstStageScreen = 5;
 // Far past the stage's banner; the run stops earlier once this much of the record was read.
 constexpr int kFrameCap = 900;
 constexpr std::int32_t kBytesRead = 120;
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     StartAttractDemo();
     app.screen.reset();
-    app.screen.reset(app.screenFactory.CreateObject(kFirstStageScreen + stage));
+    app.screen.reset(app.screenFactory.CreateObject(StageScreenId(stage)));
     for (int frame = 0; frame < kFrameCap && app.settings->demoMode; ++frame) {
         game->clock.Advance(17);
         app.Idle(1);

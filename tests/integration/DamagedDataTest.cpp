@@ -4,6 +4,7 @@
 #include "core/Log.hpp"
 #include "core/Settings.hpp"
 #include "object/GameStatus.hpp"
+#include "object/ScreenId.hpp"
 #include "object/WorldDigest.hpp"
 #include "platform/audio/ManualAudio.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
@@ -23,8 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kStage1Screen = 6;
 
 // The data tree, file by file, so that one file can be damaged in the test's copy alone.
 void MirrorDataTree(const fs::path& to) {
@@ -78,7 +77,7 @@ TEST(DamagedData, ABadOrMissingFileIsLoggedOnceAndStage1PlaysOn) {
             app.graphics->waitMode = WaitMode::NoWait;
             if (c.demo) StartAttractDemo();
             app.screen.reset();
-            app.screen.reset(app.screenFactory.CreateObject(kStage1Screen));
+            app.screen.reset(app.screenFactory.CreateObject(StageScreenId(1)));
             const std::uint64_t before = WorldDigest();
             for (int frame = 0; frame < 900; ++frame) {
                 clock.Advance(17);

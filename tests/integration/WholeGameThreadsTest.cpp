@@ -7,6 +7,7 @@
 #include "core/Log.hpp"
 #include "core/Settings.hpp"
 #include "lib/COggStream.hpp"
+#include "object/ScreenId.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
 #include "tests/platform/EnvScope.hpp"
 #include "tests/support/TempDir.hpp"
@@ -56,7 +57,7 @@ TEST(WholeGameThreads, EveryDemoPlaysWhileTheMusicThreadStreams) {
         for (const int stage : stages) {
             SCOPED_TRACE(stage);
             app.screen.reset();
-            app.screen.reset(app.screenFactory.CreateObject(4));  // the character select, with its track
+            app.screen.reset(app.screenFactory.CreateObject(kCharaSelectScreen));  // the character select, with its track
             // Long enough in real time for the decoder thread to refill both halves of its buffer.
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
             while (std::chrono::steady_clock::now() < until) app.Idle(1);
