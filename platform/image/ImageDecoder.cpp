@@ -205,15 +205,27 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
 // The decoder of these three fills a short file's missing pixels with zeros; a file cut short
 // is damaged, so these checks refuse it first.
 bool BmpComplete(const std::uint8_t* data, std::size_t size) {
-    if (size < 34) return false;
+    if (size < 26) return false;
     const std::uint32_t offset = Le32(data + 10), headerSize = Le32(data + 14);
-    if (headerSize < 40) return true; // the old 12-byte header: left to the decoder
-    const auto width = static_cast<std::int32_t>(Le32(data + 18)), height = static_cast<std::int32_t>(Le32(data + 22));
-    const std::uint32_t bits = Le16(data + 28), compression = Le32(data + 30);
-    if (compression != 0 && compression != 3 && compression != 6) return true; // run-length coded
+    std::int64_t width = 0, height = 0;
+    std::uint32_t bits = 0;
+    if (headerSize == 12) {  // the old header: 16-bit sizes, never compressed
+        width = Le16(data + 18);
+        height = Le16(data + 20);
+        bits = Le16(data + 24);
+    } else {
+        if (size < 34) return false;
+        width = static_cast<std::int32_t>(Le32(data + 18));
+        height = static_cast<std::int32_t>(Le32(data + 22));
+        bits = Le16(data + 28);
+        // The decoder refuses run-length and other codings (1, 2 and 4 up), but takes a value it
+        // reads as negative for no coding at all: those pixels must be in the file.
+        const std::uint32_t compression = Le32(data + 30);
+        if (compression != 0 && compression != 3 && compression < 0x80000000u) return true;
+    }
     if (width <= 0 || height == 0 || height == INT32_MIN || bits == 0 || bits > 32) return false;
     const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31u) / 32u * 4u;
-    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
     return static_cast<std::uint64_t>(offset) + row * rows <= size;
 }
 

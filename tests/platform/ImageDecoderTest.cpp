@@ -283,6 +283,12 @@ Bytes RleRunPastData() {
     f.push_back(0x80 + 5); // a run packet of 6 whose pixel is missing
     return f;
 }
+// The old 12-byte header (16-bit sizes) promising 16384 × 16384 pixels in a few bytes.
+Bytes OldBmpHeaderPromisingPixels() {
+    Bytes f{'B', 'M', 40, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0, 0, 0x40, 0, 0x40, 1, 0, 24, 0};
+    f.resize(40, 0x7F);
+    return f;
+}
 Bytes DamagedPng() {
     Bytes f = Png();
     for (std::size_t i = 40; i < f.size() - 12; ++i) f[i] ^= 0x5A; // the compressed data garbled
@@ -315,6 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"png_cut", Cut(Png(), 20)},
         BadCase{"png_garbled", DamagedPng()},
         BadCase{"bmp_cut", Cut(Bmp(), 8)},
+        BadCase{"bmp_old_header_pixels_missing", OldBmpHeaderPromisingPixels()},
         BadCase{"jpeg_cut", Cut(Jpeg(), Jpeg().size() / 3)},
         BadCase{"jpeg_header_only", Head(Jpeg(), 20)},
         BadCase{"unknown_text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', ' ', 'n', 'o', ' ',
@@ -334,8 +341,9 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
 }
 
 // Pictures found by fuzzing, kept in tests/fixtures/image as they were found, each with what it
-// must give. Headers that promise far more pixels than the file holds, and PNG chunks that claim
-// far more bytes, are refused before memory is reserved for them: a child process decodes them
+// must give. Headers that promise far more pixels than the file holds (a BMP whose coding the
+// decoder reads as negative takes it for none), and PNG chunks that claim far more bytes, are
+// refused before memory is reserved for them or time spent on them: a child process decodes them
 // with its address space held to 256 MB more than it already uses (the sanitizers reserve address
 // space of their own, so there they decode unlimited). The PNG found with an empty first data chunk
 // (which the decoder copied into a buffer not yet made) is also cut short, so it is refused; a whole
@@ -352,6 +360,7 @@ TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
         {"png_empty_first_idat.png", "PNG truncated"},
         {"png_chunk_claims_gigabytes.png", "PNG truncated"},
         {"jpeg_huffman_table_too_large.jpg", "JPEG damaged: a Huffman table holds more than 256 codes"},
+        {"bmp_negative_coding_promises_pixels.bmp", "BMP truncated"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
