@@ -174,25 +174,35 @@ TEST_F(FailedSave, AWriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
 // table or the new one, whole: never fewer entries, never a mix of both.
 TEST(RankingCrash, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
     testsupport::TempDir dir;
-    GameData old;
-    old.DefaultRanking();
-    GameData fresh;
-    for (int i = 0; i < 10; ++i) fresh.ranking.emplace_back(4000000000u - i * 7u, std::string(3, static_cast<char>('A' + i)), 3);
+    // Neither table is the default one, which an empty or cut file would read as.
+    GameData old, fresh;
+    for (int i = 0; i < 10; ++i) {
+        old.ranking.emplace_back(900000u - i * 1000u, std::string(3, static_cast<char>('a' + i)), 1);
+        fresh.ranking.emplace_back(4000000000u - i * 7u, std::string(3, static_cast<char>('A' + i)), 3);
+    }
     old.SaveRanking();
 
     std::mt19937 random(31);
     int sawOld = 0, sawFresh = 0;
     for (int kill = 0; kill < 300; ++kill) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves the two tables in turn until it is killed.
+            // Says it has begun, then saves the two tables in turn until it is killed.
+            const char go = 1;
+            if (::write(started[1], &go, 1) != 1) ::_exit(1);
             for (;;) {
                 fresh.SaveRanking();
                 old.SaveRanking();
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::close(started[1]);
+        char go = 0;
+        ASSERT_EQ(::read(started[0], &go, 1), 1);
+        ::close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
