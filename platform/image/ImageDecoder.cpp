@@ -250,20 +250,21 @@ enum class PngChunks { Whole, Trimmed, Truncated };
 // without them, made only when there are some): they hold no data, and the decoder copies an empty
 // first one into a buffer it has not made yet.
 PngChunks WalkPngChunks(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept) {
-    constexpr std::size_t kSignature = 8, kFrame = 12;  // length, type, CRC
+    constexpr std::size_t kSignature = 8, kHead = 8, kCrc = 4;  // a chunk: length and type, data, CRC
     bool dropped = false;
     std::size_t at = kSignature, copied = 0;
-    while (at + kFrame <= size) {
+    // The decoder reads a chunk's data right after its length and type, before its CRC.
+    while (at + kHead <= size) {
         const std::uint32_t length = Be32(data + at);
-        if (length > size - at - kFrame) return PngChunks::Truncated;
+        if (length > size - at - kHead) return PngChunks::Truncated;
         const std::uint8_t* type = data + at + 4;
         if (length == 0 && std::memcmp(type, "IDAT", 4) == 0) {
             kept.insert(kept.end(), data + copied, data + at);
-            copied = at + kFrame;
+            copied = std::min(at + kHead + kCrc, size);
             dropped = true;
         }
-        at += kFrame + length;
         if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += kHead + length + kCrc;
     }
     if (!dropped) return PngChunks::Whole;
     kept.insert(kept.end(), data + copied, data + size);

@@ -345,9 +345,10 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
 // decoder reads as negative takes it for none), and PNG chunks that claim far more bytes, are
 // refused before memory is reserved for them or time spent on them: a child process decodes them
 // with its address space held to 256 MB more than it already uses (the sanitizers reserve address
-// space of their own, so there they decode unlimited). The PNG found with an empty first data chunk
-// (which the decoder copied into a buffer not yet made) is also cut short, so it is refused; a whole
-// picture with such a chunk is among the good cases above. A JPEG whose Huffman table claims more
+// space of their own, so there they decode unlimited). An empty first data chunk of a PNG, which
+// the decoder copied into a buffer not yet made, is passed over, also when the file ends before its
+// CRC (a whole picture with such a chunk is among the good cases above); the first PNG found so is
+// also cut short, and refused for that. A JPEG whose Huffman table claims more
 // than 256 codes (the decoder wrote past its table) is refused. The sanitizer build reports the two
 // faults of the decoder.
 TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
@@ -358,6 +359,7 @@ TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
         {"tga_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
         {"tga_rle_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
         {"png_empty_first_idat.png", "PNG truncated"},
+        {"png_ends_in_empty_idat_without_crc.png", "PNG damaged"},
         {"png_chunk_claims_gigabytes.png", "PNG truncated"},
         {"jpeg_huffman_table_too_large.jpg", "JPEG damaged: a Huffman table holds more than 256 codes"},
         {"bmp_negative_coding_promises_pixels.bmp", "BMP truncated"},
