@@ -135,9 +135,13 @@ int COggStream::OpenFile(const char* file) {
     CloseFile();
     if (!file) return -1;
     std::FILE* f = std::fopen(file, "rb");
-    if (!f) return -1;
+    if (!f) {
+        Log("OggStream: %s cannot be opened: no music\n", file);
+        return -1;
+    }
     auto decoder = std::make_unique<OggVorbis_File>();
     if (ov_open(f, decoder.get(), nullptr, 0) != 0) {
+        Log("OggStream: %s is not an Ogg Vorbis file: no music\n", file);
         std::fclose(f);
         return -1;
     }
@@ -225,8 +229,7 @@ void COggStream::Decode(std::uint32_t length, std::uint32_t& staged) {
         }
         if (!follow_.empty()) {
             CloseFile();
-            if (OpenFile(follow_.c_str()) != 0) {
-                Log("OggStream: %s cannot be opened; the track ends\n", follow_.c_str());
+            if (OpenFile(follow_.c_str()) != 0) {  // logged there
                 EndTrack(length, staged);
                 return;
             }

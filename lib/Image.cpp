@@ -70,6 +70,7 @@ void Image::LoadTexture() {
     }
     if (!texture_) {
         std::fprintf(stderr, "%s: %s\n", fileName_.c_str(), error.c_str());
+        Log("picture %s cannot be used (%s): it is not drawn\n", fileName_.c_str(), error.c_str());
         NIVORA_TRACE_ERROR(static_cast<std::int32_t>(platform::DeviceResult::Failed), "D3DXCreateTextureFromFileEx");
         return;
     }

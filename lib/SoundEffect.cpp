@@ -1,5 +1,6 @@
 #include "lib/SoundEffect.hpp"
 
+#include "core/Log.hpp"
 #include "lib/DxSound.hpp"
 #include "lib/WaveFile.hpp"
 #include "platform/system/MessageBox.hpp"
@@ -30,23 +31,22 @@ bool SoundEffect::Load(const char* file) {
 
     buffer_.reset();
     fileName_ = file;
-    WaveFile wave;
-    if (wave.Open(file) != 0) {
-        ShowError("WAVEが見つかりません");
+    // A sound that cannot be used stays silent; the game goes on without it.
+    const auto refuse = [file](const char* box) {
+        Log("sound %s cannot be used: it stays silent\n", file);
+        ShowError(box);
         return false;
-    }
+    };
+    WaveFile wave;
+    if (wave.Open(file) != 0) return refuse("WAVEが見つかりません");
     std::vector<std::uint8_t> data;
     std::uint32_t read = 0;
     try {
         data.resize(wave.DataSize()); // no larger than the file: checked at open
     } catch (const std::bad_alloc&) {
-        ShowError("WAVEが見つかりません");
-        return false;
+        return refuse("WAVEが見つかりません");
     }
-    if (wave.Read(wave.DataSize(), data.data(), &read) != 0) {
-        ShowError("WAVEが見つかりません");
-        return false;
-    }
+    if (wave.Read(wave.DataSize(), data.data(), &read) != 0) return refuse("WAVEが見つかりません");
     BufferDesc desc;
     desc.flags = kCtrlPan | kCtrlVolume | kStaticBuffer;
     desc.bytes = read;
@@ -54,10 +54,7 @@ bool SoundEffect::Load(const char* file) {
     wave.Close();
 
     std::shared_ptr<SoundBuffer> buffer;
-    if (sound->DirectSound()->CreateSoundBuffer(desc, &buffer) != Result::Ok) {
-        ShowError("サウンドバッファが生成できません");
-        return false;
-    }
+    if (sound->DirectSound()->CreateSoundBuffer(desc, &buffer) != Result::Ok) return refuse("サウンドバッファが生成できません");
     void* region = nullptr;
     if (buffer->Lock(0, read, &region) == Result::Ok) {
         std::copy(data.begin(), data.begin() + read, static_cast<std::uint8_t*>(region));

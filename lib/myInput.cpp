@@ -1,5 +1,6 @@
 #include "lib/myInput.hpp"
 
+#include "core/Log.hpp"
 #include "core/Settings.hpp"
 #include "platform/input/KeyCodes.hpp"
 
@@ -79,14 +80,20 @@ void myInput::LoadReplay(const char* path) {
     record_.clear();
     if (!path) return;
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return; // no demo: it plays with input 0 throughout
+    if (!file) { // no demo: it plays with input 0 throughout
+        Log("demo %s cannot be read: it plays with no input\n", path);
+        return;
+    }
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[4096];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) return; // a file that cannot be read whole (a folder, say) plays as no demo
+    if (failed) { // a file that cannot be read whole (a folder, say) plays as no demo
+        Log("demo %s cannot be read: it plays with no input\n", path);
+        return;
+    }
     record_.assign(bytes.begin(), bytes.end());
 }
 

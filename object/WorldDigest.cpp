@@ -44,7 +44,18 @@ std::uint64_t WorldDigest(const GameStatus& status, const ObjectManager& world) 
     return digest.Value();
 }
 
+namespace {
+DigestWatch& Watch() {
+    static DigestWatch watch;
+    return watch;
+}
+} // namespace
+
+void WatchWorldDigests(DigestWatch watch) { Watch() = std::move(watch); }
+
 std::uint64_t WorldDigest() {
     if (!theGame || !theGame->status || !theGame->world) return 0;
-    return WorldDigest(*theGame->status, *theGame->world);
+    const std::uint64_t digest = WorldDigest(*theGame->status, *theGame->world);
+    if (const DigestWatch& watch = Watch()) watch(digest);
+    return digest;
 }

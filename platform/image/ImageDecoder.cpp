@@ -2,11 +2,11 @@
 
 #include <squish.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -146,6 +146,13 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
 
     const std::size_t bytesPerPixel = static_cast<std::size_t>(depth / 8);
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::uint8_t* p = data + offset;
+    const std::uint8_t* end = data + size;
+    // A file too short for the pixels its header promises is refused before anything is made for
+    // them: a few bytes of header must not cost a gigabyte. Run-length packets hold 128 pixels at
+    // most, in a count byte and at least one pixel.
+    const std::size_t least = imageType == 2 ? count * bytesPerPixel : (count + 127u) / 128u * (1u + bytesPerPixel);
+    if (static_cast<std::size_t>(end - p) < least) return Fail(error, "TGA pixel data truncated");
     // The file's pixels in file order, as RGBA.
     std::vector<std::uint8_t> linear(count * 4u);
     auto put = [&](std::size_t index, const std::uint8_t* bgra) {
@@ -155,8 +162,6 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
         dst[2] = bgra[0];
         dst[3] = bytesPerPixel == 4 ? bgra[3] : 255;
     };
-    const std::uint8_t* p = data + offset;
-    const std::uint8_t* end = data + size;
     if (imageType == 2) {
         if (static_cast<std::size_t>(end - p) / bytesPerPixel < count) return Fail(error, "TGA pixel data truncated");
         for (std::size_t i = 0; i < count; ++i, p += bytesPerPixel) put(i, p);
@@ -200,15 +205,27 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
 // The decoder of these three fills a short file's missing pixels with zeros; a file cut short
 // is damaged, so these checks refuse it first.
 bool BmpComplete(const std::uint8_t* data, std::size_t size) {
-    if (size < 34) return false;
+    if (size < 26) return false;
     const std::uint32_t offset = Le32(data + 10), headerSize = Le32(data + 14);
-    if (headerSize < 40) return true; // the old 12-byte header: left to the decoder
-    const auto width = static_cast<std::int32_t>(Le32(data + 18)), height = static_cast<std::int32_t>(Le32(data + 22));
-    const std::uint32_t bits = Le16(data + 28), compression = Le32(data + 30);
-    if (compression != 0 && compression != 3 && compression != 6) return true; // run-length coded
+    std::int64_t width = 0, height = 0;
+    std::uint32_t bits = 0;
+    if (headerSize == 12) {  // the old header: 16-bit sizes, never compressed
+        width = Le16(data + 18);
+        height = Le16(data + 20);
+        bits = Le16(data + 24);
+    } else {
+        if (size < 34) return false;
+        width = static_cast<std::int32_t>(Le32(data + 18));
+        height = static_cast<std::int32_t>(Le32(data + 22));
+        bits = Le16(data + 28);
+        // The decoder refuses run-length and other codings (1, 2 and 4 up), but takes a value it
+        // reads as negative for no coding at all: those pixels must be in the file.
+        const std::uint32_t compression = Le32(data + 30);
+        if (compression != 0 && compression != 3 && compression < 0x80000000u) return true;
+    }
     if (width <= 0 || height == 0 || height == INT32_MIN || bits == 0 || bits > 32) return false;
     const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31u) / 32u * 4u;
-    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -static_cast<std::int64_t>(height) : height);
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
     return static_cast<std::uint64_t>(offset) + row * rows <= size;
 }
 
@@ -217,6 +234,81 @@ bool JpegComplete(const std::uint8_t* data, std::size_t size) {
         if (data[i - 2] == 0xFF && data[i - 1] == 0xD9) return true; // the end-of-image marker
     }
     return false;
+}
+
+std::uint32_t Be32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | static_cast<std::uint32_t>(p[3]);
+}
+
+// What a walk over a PNG's chunks, up to its end chunk, found.
+enum class PngChunks { Whole, Trimmed, Truncated };
+
+// Walks the chunks up to IEND. A chunk claiming more bytes than the file has left makes the file
+// truncated: the decoder would reserve that much memory (up to 2 GB) before finding it out, and it
+// can never reach the end chunk it needs. Empty IDAT chunks are left out of `kept` (the file
+// without them, made only when there are some): they hold no data, and the decoder copies an empty
+// first one into a buffer it has not made yet.
+PngChunks WalkPngChunks(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& kept) {
+    constexpr std::size_t kSignature = 8, kHead = 8, kCrc = 4;  // a chunk: length and type, data, CRC
+    bool dropped = false;
+    std::size_t at = kSignature, copied = 0;
+    // The decoder reads a chunk's data right after its length and type, before its CRC.
+    while (at + kHead <= size) {
+        const std::uint32_t length = Be32(data + at);
+        if (length > size - at - kHead) return PngChunks::Truncated;
+        const std::uint8_t* type = data + at + 4;
+        if (length == 0 && std::memcmp(type, "IDAT", 4) == 0) {
+            kept.insert(kept.end(), data + copied, data + at);
+            copied = std::min(at + kHead + kCrc, size);
+            dropped = true;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        at += kHead + length + kCrc;
+    }
+    if (!dropped) return PngChunks::Whole;
+    kept.insert(kept.end(), data + copied, data + size);
+    return PngChunks::Trimmed;
+}
+
+// Whether every Huffman table of the JPEG holds at most the 256 codes a table has room for; the
+// decoder would write the sizes of any more past the end of its table. The markers are walked as
+// the decoder reads them, from the file's start to its end marker (between scans too): a table
+// segment is read table by table while its length lasts, bytes past the file's end reading as 0.
+bool JpegTablesFit(const std::uint8_t* data, std::size_t size) {
+    const auto byte = [&](std::size_t at) -> unsigned { return at < size ? data[at] : 0u; };
+    std::size_t at = 2;  // past the start-of-image marker
+    while (at + 1 < size) {
+        if (data[at] != 0xFF) {  // coded data between markers
+            ++at;
+            continue;
+        }
+        const unsigned marker = data[at + 1];
+        if (marker == 0xFF) {  // a fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9) break;  // the end of the image
+        if (at + 4 > size) break;
+        const std::size_t length = static_cast<std::size_t>(data[at + 2]) << 8 | data[at + 3];
+        if (marker == 0xC4) {
+            long left = static_cast<long>(length) - 2;
+            std::size_t table = at + 4;
+            while (left > 0) {
+                unsigned codes = 0;
+                for (std::size_t i = 1; i <= 16; ++i) codes += byte(table + i);
+                if (codes > 256) return false;
+                table += 17 + codes;
+                left -= 17 + static_cast<long>(codes);
+            }
+        }
+        at += 2 + std::max<std::size_t>(length, 2);
+    }
+    return true;
 }
 
 bool DecodeWithStb(const std::uint8_t* data, std::size_t size, Pixels& out, std::string& error, const char* kind) {
@@ -257,10 +349,19 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
     switch (SniffImageFormat(data, size)) {
     case ImageFormat::Unknown: ok = Fail(error, "empty picture file"); break;
     case ImageFormat::Dds: ok = DecodeDds(data, size, out, error); break;
-    case ImageFormat::Png: ok = DecodeWithStb(data, size, out, error, "PNG"); break;
+    case ImageFormat::Png: {
+        std::vector<std::uint8_t> kept;
+        switch (WalkPngChunks(data, size, kept)) {
+        case PngChunks::Truncated: ok = Fail(error, "PNG truncated (a chunk runs past the end)"); break;
+        case PngChunks::Trimmed: ok = DecodeWithStb(kept.data(), kept.size(), out, error, "PNG"); break;
+        case PngChunks::Whole: ok = DecodeWithStb(data, size, out, error, "PNG"); break;
+        }
+        break;
+    }
     case ImageFormat::Jpeg:
-        ok = JpegComplete(data, size) ? DecodeWithStb(data, size, out, error, "JPEG")
-                                      : Fail(error, "JPEG truncated (no end marker)");
+        if (!JpegComplete(data, size)) ok = Fail(error, "JPEG truncated (no end marker)");
+        else if (!JpegTablesFit(data, size)) ok = Fail(error, "JPEG damaged: a Huffman table holds more than 256 codes");
+        else ok = DecodeWithStb(data, size, out, error, "JPEG");
         break;
     case ImageFormat::Bmp:
         ok = BmpComplete(data, size) ? DecodeWithStb(data, size, out, error, "BMP") : Fail(error, "BMP truncated");
@@ -273,13 +374,23 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, Pixels& out, std::s
 
 bool DecodeImageFile(const std::string& path, Pixels& out, std::string& error) {
     out = Pixels{};
-    std::ifstream file(path, std::ios::binary);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         error = "cannot open " + path;
         return false;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
+    // Read in large blocks: the game loads tens of megabytes of pictures at start-up.
+    std::vector<std::uint8_t> bytes;
+    std::size_t got = 0;
+    do {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + (std::size_t{1} << 16));
+        got = std::fread(bytes.data() + at, 1, bytes.size() - at, file);
+        bytes.resize(at + got);
+    } while (got > 0);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         error = "cannot read " + path;
         return false;
     }

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +168,55 @@ TEST_F(FailedSave, AWriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(dir.Read("score.ini"), kOld);
     EXPECT_FALSE(dir.Exists("score.ini.tmp"));
+}
+
+// A save killed at any moment (the game crashing or being ended) leaves the file with the old
+// table or the new one, whole: never fewer entries, never a mix of both.
+TEST(RankingCrash, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewTable) {
+    testsupport::TempDir dir;
+    // Neither table is the default one, which an empty or cut file would read as.
+    GameData old, fresh;
+    for (int i = 0; i < 10; ++i) {
+        old.ranking.emplace_back(900000u - i * 1000u, std::string(3, static_cast<char>('a' + i)), 1);
+        fresh.ranking.emplace_back(4000000000u - i * 7u, std::string(3, static_cast<char>('A' + i)), 3);
+    }
+    old.SaveRanking();
+
+    std::mt19937 random(31);
+    int sawOld = 0, sawFresh = 0;
+    for (int kill = 0; kill < 300; ++kill) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Says it has begun, then saves the two tables in turn until it is killed.
+            const char go = 1;
+            if (::write(started[1], &go, 1) != 1) ::_exit(1);
+            for (;;) {
+                fresh.SaveRanking();
+                old.SaveRanking();
+            }
+        }
+        ::close(started[1]);
+        char go = 0;
+        ASSERT_EQ(::read(started[0], &go, 1), 1);
+        ::close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        GameData back;
+        back.LoadRanking();
+        ASSERT_TRUE(back.ranking == old.ranking || back.ranking == fresh.ranking)
+            << "kill " << kill << ":\n" << dir.Read("score.ini");
+        (back.ranking == old.ranking ? sawOld : sawFresh) += 1;
+    }
+    // The kills landed on both sides of the saves.
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawFresh, 0);
 }
 
 } // namespace

@@ -15,6 +15,12 @@
 #pragma GCC diagnostic pop
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -157,6 +163,14 @@ Bytes Png() {
     stbi_write_png_to_func(Append, &f, kW, kH, 4, kPicture.data(), kW * 4);
     return f;
 }
+// The same PNG with an empty IDAT chunk before its data, which is allowed.
+Bytes PngWithEmptyData() {
+    Bytes f = Png();
+    const std::size_t afterHeader = 8 + 12 + 13;
+    const Bytes empty{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    f.insert(f.begin() + static_cast<std::ptrdiff_t>(afterHeader), empty.begin(), empty.end());
+    return f;
+}
 Bytes Bmp() {
     Bytes f;
     stbi_write_bmp_to_func(Append, &f, kW, kH, 4, kPicture.data());
@@ -182,7 +196,7 @@ Bytes Head(Bytes file, std::size_t keep) {
 }
 
 Bytes Cut(Bytes file, std::size_t drop) {
-    file.resize(file.size() - drop);
+    file.erase(file.end() - static_cast<std::ptrdiff_t>(drop), file.end());
     return file;
 }
 
@@ -232,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"dds_dxt3", DdsDxt("DXT3", squish::kDxt3), ImageFormat::Dds, DxtPicture(), 8, 4, 8},
         GoodCase{"dds_dxt5", DdsDxt("DXT5", squish::kDxt5), ImageFormat::Dds, DxtPicture(), 8, 4, 8},
         GoodCase{"png", Png(), ImageFormat::Png, kPicture, kW, kH, 0},
+        GoodCase{"png_empty_data_first", PngWithEmptyData(), ImageFormat::Png, kPicture, kW, kH, 0},
         GoodCase{"bmp", Bmp(), ImageFormat::Bmp, kPicture, kW, kH, 0},
         GoodCase{"jpeg", Jpeg(), ImageFormat::Jpeg, testimage::Solid(16, 16, 128, 128, 128), 16, 16, 3}),
     [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
@@ -268,6 +283,12 @@ Bytes RleRunPastData() {
     f.push_back(0x80 + 5); // a run packet of 6 whose pixel is missing
     return f;
 }
+// The old 12-byte header (16-bit sizes) promising 16384 × 16384 pixels in a few bytes.
+Bytes OldBmpHeaderPromisingPixels() {
+    Bytes f{'B', 'M', 40, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0, 0, 0x40, 0, 0x40, 1, 0, 24, 0};
+    f.resize(40, 0x7F);
+    return f;
+}
 Bytes DamagedPng() {
     Bytes f = Png();
     for (std::size_t i = 40; i < f.size() - 12; ++i) f[i] ^= 0x5A; // the compressed data garbled
@@ -300,6 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"png_cut", Cut(Png(), 20)},
         BadCase{"png_garbled", DamagedPng()},
         BadCase{"bmp_cut", Cut(Bmp(), 8)},
+        BadCase{"bmp_old_header_pixels_missing", OldBmpHeaderPromisingPixels()},
         BadCase{"jpeg_cut", Cut(Jpeg(), Jpeg().size() / 3)},
         BadCase{"jpeg_header_only", Head(Jpeg(), 20)},
         BadCase{"unknown_text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', ' ', 'n', 'o', ' ',
@@ -316,4 +338,66 @@ TEST(ImageFile, TypeComesFromTheContentNotTheName) {
     EXPECT_EQ(pixels.rgba, kPicture);
     EXPECT_FALSE(platform::DecodeImageFile(dir.File("no_such_picture.tga"), pixels, error));
     EXPECT_FALSE(error.empty());
+}
+
+// Pictures found by fuzzing, kept in tests/fixtures/image as they were found, each with what it
+// must give. Headers that promise far more pixels than the file holds (a BMP whose coding the
+// decoder reads as negative takes it for none), and PNG chunks that claim far more bytes, are
+// refused before memory is reserved for them or time spent on them: a child process decodes them
+// with its address space held to 256 MB more than it already uses (the sanitizers reserve address
+// space of their own, so there they decode unlimited). An empty first data chunk of a PNG, which
+// the decoder copied into a buffer not yet made, is passed over, also when the file ends before its
+// CRC (a whole picture with such a chunk is among the good cases above); the first PNG found so is
+// also cut short, and refused for that. A JPEG whose Huffman table claims more
+// than 256 codes (the decoder wrote past its table) is refused. The sanitizer build reports the two
+// faults of the decoder.
+TEST(ImageFuzzFindings, EachGivesItsResultWithinItsMeans) {
+    const struct {
+        const char* file;
+        const char* error;  // how the error begins; empty: it decodes
+    } cases[] = {
+        {"tga_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
+        {"tga_rle_header_promises_a_gigabyte.tga", "TGA pixel data truncated"},
+        {"png_empty_first_idat.png", "PNG truncated"},
+        {"png_ends_in_empty_idat_without_crc.png", "PNG damaged"},
+        {"png_chunk_claims_gigabytes.png", "PNG truncated"},
+        {"jpeg_huffman_table_too_large.jpg", "JPEG damaged: a Huffman table holds more than 256 codes"},
+        {"bmp_negative_coding_promises_pixels.bmp", "BMP truncated"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(NIVORA_FIXTURES) + "/image/" + c.file, std::ios::binary);
+        ASSERT_TRUE(in);
+        const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto gives = [&](const Pixels& pixels, bool ok, const std::string& error) {
+            return std::string(c.error).empty() ? ok && !pixels.rgba.empty() : !ok && error.rfind(c.error, 0) == 0;
+        };
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        Pixels pixels;
+        std::string error;
+        const bool ok = Decode(file, pixels, error);
+        EXPECT_TRUE(gives(pixels, ok, error)) << error;
+#else
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+            const rlimit cap{limit, limit};
+            ::setrlimit(RLIMIT_AS, &cap);
+            try {
+                Pixels pixels;
+                std::string error;
+                const bool ok = Decode(file, pixels, error);
+                ::_exit(gives(pixels, ok, error) ? 0 : 1);
+            } catch (...) {
+                ::_exit(2);  // out of memory
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+#endif
+    }
 }

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 
 namespace {
@@ -180,7 +179,7 @@ TEST_F(BenchStageTest, TheBenchmarkPlaysTheTestStageWithWavesAndTheScriptAndNeve
     EXPECT_TRUE(moved);
 }
 
-// Its name is what scripts/test runs in the normal and the sanitizer build to compare digests.
+// Its name is among those scripts/test runs in the normal and the sanitizer build to compare digests.
 class StageDeterminism : public BenchStageTest {
 protected:
     // A second game from scratch, in the same process, as the first one was made.
@@ -208,9 +207,6 @@ TEST_F(StageDeterminism, TwoBenchRunsOf3600FramesGiveEqualDigests) {
     const std::vector<std::uint64_t> second = Run();
     EXPECT_EQ(first, second);
     EXPECT_NE(first.front(), first.back());
-    if (const char* out = std::getenv("NIVORA_DIGEST_OUT")) {
-        std::ofstream(out) << std::hex << second.back() << "\n";
-    }
 }
 
 } // namespace
