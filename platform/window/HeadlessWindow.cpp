@@ -1,15 +1,19 @@
 #include "platform/window/HeadlessWindow.hpp"
 
+#include <atomic>
 #include <csignal>
 
 namespace platform {
 namespace {
 
-volatile std::sig_atomic_t terminationRequested = 0;
+// Set by the signal handler, which may run on any thread of the process (the music thread too),
+// and read by the frame loop: a lock-free atomic is safe both in a handler and across threads.
+std::atomic<bool> terminationRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 struct sigaction previousInterrupt;
 struct sigaction previousTerminate;
 
-void OnTerminationSignal(int) { terminationRequested = 1; }
+void OnTerminationSignal(int) { terminationRequested.store(true, std::memory_order_relaxed); }
 
 } // namespace
 
@@ -19,7 +23,7 @@ HeadlessWindow::~HeadlessWindow() {
     if (!listening_) return;
     sigaction(SIGINT, &previousInterrupt, nullptr);
     sigaction(SIGTERM, &previousTerminate, nullptr);
-    terminationRequested = 0;
+    terminationRequested.store(false, std::memory_order_relaxed);
 }
 
 void HeadlessWindow::CloseOnTerminationSignals() {
@@ -86,7 +90,7 @@ bool HeadlessWindow::TakeSystemEvent(WindowEvent& event) {
         return true;
     }
     if (listening_ && terminationRequested) {
-        terminationRequested = 0;
+        terminationRequested.store(false, std::memory_order_relaxed);
         event = WindowEvent{};
         event.type = EventType::CloseRequested;
         return true;
