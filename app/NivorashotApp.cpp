@@ -7,6 +7,13 @@
 #include "core/Random.hpp"
 #include "core/Settings.hpp"
 #include "lib/COggStream.hpp"
+#include "lib/CommonResources.hpp"
+#include "lib/DxGraphics.hpp"
+#include "platform/image/ReadAhead.hpp"
+#include "screen/TitleScreen.hpp"
+
+#include <string>
+#include <vector>
 
 NivorashotApp* theApp = nullptr;
 
@@ -36,6 +43,16 @@ bool NivorashotApp::ReadSettings() {
     return true;
 }
 
+namespace {
+
+// Takes the start-up's read-ahead out of the graphics object when Init ends, however it ends.
+struct ReadAheadInUse {
+    DxGraphics& graphics;
+    ~ReadAheadInUse() { graphics.ReadAheadFrom(nullptr); }
+};
+
+} // namespace
+
 bool NivorashotApp::Init() {
     settings = std::make_unique<GameData>();
 
@@ -44,6 +61,15 @@ bool NivorashotApp::Init() {
     bench = flags.bench;
 
     ReadSettings();
+
+    // The shared pictures and the first screen's are decoded while the window and the device are
+    // made, and taken as they load.
+    std::vector<std::string> early = CommonResources::PictureFiles();
+    if (!bench) {
+        const std::vector<std::string> title = TitleScreen::PictureFiles();
+        early.insert(early.end(), title.begin(), title.end());
+    }
+    platform::PictureReadAhead readAhead(std::move(early));
 
     if (!CreateMainWindow("NivoraShot")) return false;
 
@@ -59,6 +85,8 @@ bool NivorashotApp::Init() {
         }
     }
     if (bench) graphics->waitMode = WaitMode::NoWait;
+    graphics->ReadAheadFrom(&readAhead);
+    const ReadAheadInUse inUse{*graphics};
 
     sound = std::make_unique<DxSound>();
     const SoundResult soundResult = sound->Init();

@@ -1,44 +1,68 @@
 #include "lib/CommonResources.hpp"
 
-CommonResources::CommonResources() {
-    // The pictures that other parts find by key.
-    black.Load("Black", "gfx/black.tga", true);
-    bullet.Load("Bullet", "gfx/bullet.tga", true);
-    flare.Load("Flare", "gfx/flare.tga", true);
-    enemyBall.Load("EnemyBall", "gfx/enemy/ball.tga", false);
-    blast.Load("Blast", "gfx/blast.tga", true);
-    laser.Load("Laser", "gfx/laser.tga", true);
-    laserLight.Load("LaserLight", "gfx/light.tga", true);
-    laserLight.SetRect(0, 0, 128, 128);
-    dagger.Load("Dagger", "gfx/dagger.tga", true);
-    dagger.SetRect(0, 0, 103, 50);
+namespace {
 
+// A shared picture: its member, the key it is registered under (none: its file name), its file
+// and whether it has a mip chain; in the order they load.
+struct CommonPicture {
+    Image CommonResources::*image;
+    const char* key;
+    const char* file;
+    bool mip;
+};
+
+constexpr CommonPicture kPictures[] = {
+    // The pictures that other parts find by key.
+    {&CommonResources::black, "Black", "gfx/black.tga", true},
+    {&CommonResources::bullet, "Bullet", "gfx/bullet.tga", true},
+    {&CommonResources::flare, "Flare", "gfx/flare.tga", true},
+    {&CommonResources::enemyBall, "EnemyBall", "gfx/enemy/ball.tga", false},
+    {&CommonResources::blast, "Blast", "gfx/blast.tga", true},
+    {&CommonResources::laser, "Laser", "gfx/laser.tga", true},
+    {&CommonResources::laserLight, "LaserLight", "gfx/light.tga", true},
+    {&CommonResources::dagger, "Dagger", "gfx/dagger.tga", true},
     // The pictures registered under their file names.
-    font16.Load("gfx/font16.dds");
-    font.Load("gfx/font.tga");
-    mess.Load("gfx/mess.tga");
-    parts.Load("gfx/parts.tga");
-    needle.Load("gfx/needle.tga");
-    option.Load("gfx/option.tga");
-    ban.Load("gfx/ban.dat");
-    effect.Load("gfx/effect.tga");
-    item.Load("gfx/item.tga");
-    eshot.Load("gfx/eshot.dds");
-    baku.Load("gfx/baku.tga", true);
-    rabit.Load("gfx/enemy/rabit.tga");
-    rabitR.Load("gfx/enemy/rabit_r.tga");
-    piyoko.Load("gfx/enemy/piyoko.tga");
-    pumpkin.Load("gfx/enemy/pumpkin.tga");
-    apple.Load("gfx/enemy/apple.tga");
-    appleB.Load("gfx/enemy/apple_b.tga");
-    bigRabit.Load("gfx/enemy/big_rabit.tga");
-    witchBlue.Load("gfx/enemy/WitchBlue.tga");
-    witchWhite.Load("gfx/enemy/WitchWhite.tga");
-    witchBlack.Load("gfx/enemy/WitchBlack.tga");
-    witchRed.Load("gfx/enemy/WitchRed.tga");
-    thunder.Load("gfx/thunder.dat");
-    mahou.Load("gfx/mahou.dat");
-    energyBoll.Load("gfx/energyboll.tga");
+    {&CommonResources::font16, nullptr, "gfx/font16.dds", false},
+    {&CommonResources::font, nullptr, "gfx/font.tga", false},
+    {&CommonResources::mess, nullptr, "gfx/mess.tga", false},
+    {&CommonResources::parts, nullptr, "gfx/parts.tga", false},
+    {&CommonResources::needle, nullptr, "gfx/needle.tga", false},
+    {&CommonResources::option, nullptr, "gfx/option.tga", false},
+    {&CommonResources::ban, nullptr, "gfx/ban.dat", false},
+    {&CommonResources::effect, nullptr, "gfx/effect.tga", false},
+    {&CommonResources::item, nullptr, "gfx/item.tga", false},
+    {&CommonResources::eshot, nullptr, "gfx/eshot.dds", false},
+    {&CommonResources::baku, nullptr, "gfx/baku.tga", true},
+    {&CommonResources::rabit, nullptr, "gfx/enemy/rabit.tga", false},
+    {&CommonResources::rabitR, nullptr, "gfx/enemy/rabit_r.tga", false},
+    {&CommonResources::piyoko, nullptr, "gfx/enemy/piyoko.tga", false},
+    {&CommonResources::pumpkin, nullptr, "gfx/enemy/pumpkin.tga", false},
+    {&CommonResources::apple, nullptr, "gfx/enemy/apple.tga", false},
+    {&CommonResources::appleB, nullptr, "gfx/enemy/apple_b.tga", false},
+    {&CommonResources::bigRabit, nullptr, "gfx/enemy/big_rabit.tga", false},
+    {&CommonResources::witchBlue, nullptr, "gfx/enemy/WitchBlue.tga", false},
+    {&CommonResources::witchWhite, nullptr, "gfx/enemy/WitchWhite.tga", false},
+    {&CommonResources::witchBlack, nullptr, "gfx/enemy/WitchBlack.tga", false},
+    {&CommonResources::witchRed, nullptr, "gfx/enemy/WitchRed.tga", false},
+    {&CommonResources::thunder, nullptr, "gfx/thunder.dat", false},
+    {&CommonResources::mahou, nullptr, "gfx/mahou.dat", false},
+    {&CommonResources::energyBoll, nullptr, "gfx/energyboll.tga", false},
+};
+
+} // namespace
+
+std::vector<std::string> CommonResources::PictureFiles() {
+    std::vector<std::string> files;
+    for (const CommonPicture& picture : kPictures) files.emplace_back(picture.file);
+    return files;
+}
+
+CommonResources::CommonResources() {
+    for (const CommonPicture& picture : kPictures) {
+        (this->*picture.image).Load(picture.key ? picture.key : picture.file, picture.file, picture.mip);
+    }
+    laserLight.SetRect(0, 0, 128, 128);
+    dagger.SetRect(0, 0, 103, 50);
 
     // The sounds; with sound effects off none of them opens its file.
     bomb1Se.Load("snd/bomb1.wav");

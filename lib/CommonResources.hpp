@@ -7,12 +7,18 @@
 #include "lib/Image.hpp"
 #include "lib/SoundEffect.hpp"
 
+#include <string>
+#include <vector>
+
 class CommonResources {
 public:
     // Loads every member: the keyed pictures, the pictures by file name, then the sounds.
     CommonResources();
     CommonResources(const CommonResources&) = delete;
     CommonResources& operator=(const CommonResources&) = delete;
+
+    // The picture files the constructor loads, in its order (for reading them ahead).
+    static std::vector<std::string> PictureFiles();
 
     Image black;       // "Black"
     Image bullet;      // "Bullet"

@@ -15,6 +15,9 @@
 #include <utility>
 
 class Image;
+namespace platform {
+class PictureReadAhead;
+}
 
 // How `Present` paces the frames.
 enum class WaitMode : std::int32_t {
@@ -97,6 +100,10 @@ public:
     WaitMode waitMode = WaitMode::VSYNC;
     bool tripleBuffer = true;
     bool deviceLost = false;
+    // Pictures decoded ahead, which loads take their pixels from while it is set (the start-up's);
+    // not owning: the owner sets it back to null before it goes.
+    void ReadAheadFrom(platform::PictureReadAhead* readAhead) { readAhead_ = readAhead; }
+
     bool inScene = false;
     int width = 640;
     int height = 480;
@@ -121,6 +128,7 @@ private:
 
     platform::Display* display_ = nullptr;
     platform::GpuDevice* device_ = nullptr; // the display's, from Init on
+    platform::PictureReadAhead* readAhead_ = nullptr;
     platform::DeviceConfig presentParameters_;
     int blendCache_ = -1;
     // Every image holding a loaded texture, by key and then by creation serial, so that a reset

@@ -42,22 +42,45 @@ void ResetTitleLetters() {
     titleLettersDoneFrames = 0;
 }
 
+namespace {
+
+// The title's pictures: the member, the key (none: the file name) and the file, in load order.
+struct TitlePicture {
+    Image TitleScreen::*image;
+    const char* key;
+    const char* file;
+};
+
+constexpr TitlePicture kTitlePictures[] = {
+    {&TitleScreen::background, nullptr, "gfx/back.tga"},
+    {&TitleScreen::tiles, nullptr, "gfx/kabe_t.tga"},
+    {&TitleScreen::white, nullptr, "gfx/white.dat"},
+    {&TitleScreen::titleLogo, nullptr, "gfx/logo/nivorashot.tga"},
+    {&TitleScreen::letterSheet, "nivorashot_div", "gfx/logo/nivorashot_div.tga"},
+    {&TitleScreen::ribbon, nullptr, "gfx/logo/ribbon.tga"},
+    {&TitleScreen::subLogo, nullptr, "gfx/logo/brevalic.tga"},
+};
+
+} // namespace
+
+std::vector<std::string> TitleScreen::PictureFiles() {
+    std::vector<std::string> files;
+    for (const TitlePicture& picture : kTitlePictures) files.emplace_back(picture.file);
+    return files;
+}
+
 TitleScreen::TitleScreen() {
     // START leads through the character select to stage 1; coming back from a demo ends it.
     if (theGame && theGame->settings) theGame->settings->nextStage = 1;
     EndAttractDemo();
 
-    background.Load("gfx/back.tga", false);
+    for (const TitlePicture& picture : kTitlePictures) {
+        (this->*picture.image).Load(picture.key ? picture.key : picture.file, picture.file, false);
+    }
     background.SetRect(0, 0, 640, 480);
     background.SetCenter(0, 0);
-    tiles.Load("gfx/kabe_t.tga", false);
-    white.Load("gfx/white.dat", false);
-    titleLogo.Load("gfx/logo/nivorashot.tga", false);
     titleLogo.SetRect(0, 0, 500, 79);
-    letterSheet.Load("nivorashot_div", "gfx/logo/nivorashot_div.tga", false);
-    ribbon.Load("gfx/logo/ribbon.tga", false);
     ribbon.SetRect(0, 0, 374, 248);
-    subLogo.Load("gfx/logo/brevalic.tga", false);
     subLogo.SetRect(0, 0, 512, 137);
 
     menu.Add(new BlendStringCell(279, 300, "START", 1.0f));

@@ -8,12 +8,17 @@
 #include "screen/SelectManager.hpp"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TitleScreen : public ScreenBase {
 public:
     enum State : std::int32_t { Logo = 0, Letters = 1, PressStart = 2, Menu = 3 };
 
     TitleScreen();
+
+    // The picture files the title loads, in its order (for reading them ahead).
+    static std::vector<std::string> PictureFiles();
 
     // 0 to stay, 2 stage select, 3 music mode, 4 character select, 6 to 9 an attract demo.
     int Update() override;

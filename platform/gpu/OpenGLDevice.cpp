@@ -1,5 +1,6 @@
 #include "platform/gpu/OpenGLDevice.hpp"
 
+#include "platform/image/MipChain.hpp"
 #include "platform/window/SdlWindow.hpp"
 
 #include <SDL.h>
@@ -118,6 +119,11 @@ DeviceResult OpenGLDevice::Create(const DeviceConfig& config) {
         return DeviceResult::Failed;
     }
     config_ = config;
+    // Asked once: the driver lists its extensions anew on every question.
+    memoryInfo_ = epoxy_has_gl_extension("GL_NVX_gpu_memory_info") ? MemoryInfo::Nvx
+                  : epoxy_has_gl_extension("GL_ATI_meminfo")       ? MemoryInfo::Ati
+                                                                   : MemoryInfo::None;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
 
     const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
     const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
@@ -209,11 +215,11 @@ void OpenGLDevice::ApplyConfig(const DeviceConfig& config) {
 std::uint64_t OpenGLDevice::AvailableTextureMemory() {
     if (!context_) return 0;
     GLint kilobytes[4] = {0, 0, 0, 0};
-    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+    if (memoryInfo_ == MemoryInfo::Nvx) {
         glGetIntegerv(0x9049 /* GPU_MEMORY_INFO_CURRENT_AVAILABLE_VIDMEM_NVX */, kilobytes);
         return static_cast<std::uint64_t>(kilobytes[0]) << 10;
     }
-    if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+    if (memoryInfo_ == MemoryInfo::Ati) {
         glGetIntegerv(0x87FC /* TEXTURE_FREE_MEMORY_ATI */, kilobytes);
         return static_cast<std::uint64_t>(kilobytes[0]) << 10;
     }
@@ -324,9 +330,7 @@ TextureId OpenGLDevice::CreateTexture(const Pixels& pixels, bool mipChain) {
     if (pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4u) {
         return 0;
     }
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (pixels.width > largest || pixels.height > largest) return 0;
+    if (pixels.width > largestTexture_ || pixels.height > largestTexture_) return 0;
     Flush();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -339,9 +343,19 @@ TextureId OpenGLDevice::CreateTexture(const Pixels& pixels, bool mipChain) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     std::uint64_t bytes = pixels.rgba.size();
     if (mipChain) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The chain down to one texel is made here rather than by the driver, which may build a
+        // shader and draw once a level for it.
+        GLint last = 0;
+        Pixels level;
+        for (const Pixels* above = &pixels; above->width > 1 || above->height > 1; above = &level) {
+            level = HalfSize(*above);
+            ++last;
+            glTexImage2D(GL_TEXTURE_2D, last, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+            bytes += level.rgba.size();
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        bytes += bytes / 3;
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);

@@ -58,6 +58,9 @@ private:
     SdlWindow& window_;
     void* context_ = nullptr;      // SDL_GLContext
     DeviceConfig config_;
+    // The driver's texture memory figure, where it gives one, and its largest texture side.
+    enum class MemoryInfo { None, Nvx, Ati } memoryInfo_ = MemoryInfo::None;
+    int largestTexture_ = 0;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned frameBuffer_ = 0, frameTexture_ = 0, whiteTexture_ = 0;
 

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -35,6 +37,9 @@ std::uint32_t Le32(const std::uint8_t* p) {
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+// The most room made for a picture file before its bytes arrive (beyond it, room grows as they do).
+constexpr std::uintmax_t kMaxFileRoom = std::uintmax_t{64} << 20;
 
 bool Fail(std::string& error, const char* why) {
     error = why;
@@ -75,6 +80,7 @@ struct Channel {
     std::uint8_t Get(std::uint32_t pixel, std::uint8_t absent) const {
         if (mask == 0) return absent;
         const std::uint32_t value = (pixel & mask) >> shift;
+        if (max == 255) return static_cast<std::uint8_t>(value);
         return static_cast<std::uint8_t>((static_cast<std::uint64_t>(value) * 255u + max / 2) / max);
     }
 };
@@ -187,8 +193,19 @@ bool DecodeTga(const std::uint8_t* data, std::size_t size, Pixels& out, std::str
     // Rows are stored from the bottom unless the descriptor says top first; columns from the
     // left unless it says right first.
     const bool topFirst = (descriptor & 0x20) != 0, rightFirst = (descriptor & 0x10) != 0;
+    out.width = width;
+    out.height = height;
+    if (topFirst && !rightFirst) {
+        out.rgba = std::move(linear);
+        return true;
+    }
     Allocate(out, width, height);
-    for (int y = 0; y < height; ++y) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4u;
+    for (int y = 0; y < height && !rightFirst; ++y) {
+        const std::size_t sy = static_cast<std::size_t>(topFirst ? y : height - 1 - y);
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rowBytes, linear.data() + sy * rowBytes, rowBytes);
+    }
+    for (int y = 0; y < height && rightFirst; ++y) {
         const int sy = topFirst ? y : height - 1 - y;
         for (int x = 0; x < width; ++x) {
             const int sx = rightFirst ? width - 1 - x : x;
@@ -379,13 +396,19 @@ bool DecodeImageFile(const std::string& path, Pixels& out, std::string& error) {
         error = "cannot open " + path;
         return false;
     }
-    // Read in large blocks: the game loads tens of megabytes of pictures at start-up.
+    // Read in large blocks into room for the whole file, as its size is now: the game loads tens
+    // of megabytes of pictures at start-up. A file that grows meanwhile is read to its end all the
+    // same, and the room is never more than a picture can need.
     std::vector<std::uint8_t> bytes;
+    std::error_code sizeError;
+    const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(expected + 1, kMaxFileRoom)));
     std::size_t got = 0;
     do {
         const std::size_t at = bytes.size();
-        bytes.resize(at + (std::size_t{1} << 16));
-        got = std::fread(bytes.data() + at, 1, bytes.size() - at, file);
+        const std::size_t block = std::max(std::size_t{1} << 16, bytes.capacity() - at);
+        bytes.resize(at + block);
+        got = std::fread(bytes.data() + at, 1, block, file);
         bytes.resize(at + got);
     } while (got > 0);
     const bool failed = std::ferror(file) != 0;

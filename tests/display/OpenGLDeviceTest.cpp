@@ -39,10 +39,11 @@ protected:
         settingsPath_.reset();
     }
 
-    Image& Picture(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    Image& Picture(const std::string& name, int width, int height, const std::vector<std::uint8_t>& rgba,
+                   bool mipChain = false) {
         testimage::Write(name, testimage::Tga32(width, height, rgba));
         images_.push_back(std::make_unique<Image>());
-        images_.back()->Load(name);
+        images_.back()->Load(name, mipChain);
         EXPECT_NE(images_.back()->Texture(), 0u) << name;
         return *images_.back();
     }
@@ -143,6 +144,29 @@ TEST_F(OpenGLDeviceTest, AOneToOneDrawIsTexelExactAndWrapsAndMirrors) {
     ExpectNear(Pixel(frame, 99, 50), {0, 0, 0}, 0, "left of the picture is cleared black");
     ExpectNear(Pixel(frame, 104, 53), {0, 0, 0}, 0, "right of the picture is cleared black");
     ExpectNear(Pixel(frame, 100, 54), {0, 0, 0}, 0, "below the picture is cleared black");
+}
+
+// A picture with a mip chain drawn an eighth of its size shows the mean of its texels: 16×16 with
+// every fourth column white is grey 64 there, where sampling the picture itself would mix one
+// white and one black column, 128.
+TEST_F(OpenGLDeviceTest, AMinifiedPictureShowsItsMipChain) {
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const std::uint8_t v = x % 4 == 0 ? 255 : 0;
+            stripes.insert(stripes.end(), {v, v, v, 255});
+        }
+    }
+    Image& image = Picture("stripes.tga", 16, 16, stripes, true);
+
+    graphics_->BeginScene();
+    graphics_->DrawImage(101, 201, &image, nullptr, 1.0f, 0.125f, 0.0f, 1);  // pixels 100…101, 200…201
+    graphics_->EndScene();
+    const std::vector<std::uint8_t> frame = gl_->ReadFrame();
+
+    for (int y = 200; y <= 201; ++y) {
+        for (int x = 100; x <= 101; ++x) ExpectNear(Pixel(frame, x, y), {64, 64, 64}, 3, "minified");
+    }
 }
 
 TEST_F(OpenGLDeviceTest, QuadsSharingTextureAndBlendGoOutInOneDrawCall) {
