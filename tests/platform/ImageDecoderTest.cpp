@@ -75,6 +75,16 @@ Bytes TgaPlain(int depth, bool topFirst) {
     for (std::size_t i = 0; i < kW * kH; ++i) PutPixel(f, kPicture, FileOrder(i, topFirst), depth);
     return f;
 }
+// Columns stored from the right.
+Bytes TgaRightFirst(bool topFirst) {
+    Bytes f = TgaHeader(2, 32, topFirst);
+    f[17] |= 0x10;
+    for (std::size_t i = 0; i < kW * kH; ++i) {
+        const std::size_t row = FileOrder(i, topFirst) / kW, col = kW - 1 - i % kW;
+        PutPixel(f, kPicture, row * kW + col, 32);
+    }
+    return f;
+}
 // Run-length coded: one raw packet of the whole first row and then run packets of one pixel each,
 // and a packet that crosses from one row into the next.
 Bytes TgaRle(int depth) {
@@ -236,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"tga32_bottom_up", TgaPlain(32, false), ImageFormat::Tga, kPicture, kW, kH, 0},
         GoodCase{"tga32_top_down", TgaPlain(32, true), ImageFormat::Tga, kPicture, kW, kH, 0},
         GoodCase{"tga24", TgaPlain(24, false), ImageFormat::Tga, Opaque(kPicture), kW, kH, 0},
+        GoodCase{"tga32_right_first_bottom_up", TgaRightFirst(false), ImageFormat::Tga, kPicture, kW, kH, 0},
+        GoodCase{"tga32_right_first_top_down", TgaRightFirst(true), ImageFormat::Tga, kPicture, kW, kH, 0},
         GoodCase{"tga32_rle", TgaRle(32), ImageFormat::Tga, kPicture, kW, kH, 0},
         GoodCase{"tga24_rle", TgaRle(24), ImageFormat::Tga, Opaque(kPicture), kW, kH, 0},
         GoodCase{"dds_argb32", DdsArgb32(), ImageFormat::Dds, kPicture, kW, kH, 0},
