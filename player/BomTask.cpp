@@ -4,7 +4,8 @@
 #include "core/Random.hpp"
 #include "enemy/EnemyBase.hpp"
 #include "enemy/WorldAccess.hpp"
-#include "lib/DxGraphics.hpp"
+#include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "object/EffectHit.hpp"
 #include "object/EffectThunder.hpp"
 
@@ -88,8 +89,7 @@ void BomTask::UpdateBlast() {
 }
 
 void BomTask::DrawPortrait() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* portrait = graphics ? graphics->FindImage("BomUp") : nullptr;
+    Image* portrait = FindPicture("BomUp");
     if (portrait == nullptr) return;
     portrait->SetRect(0, 0, 1024, 512);
     portrait->scaleX = portrait->scaleY = 1.0f;

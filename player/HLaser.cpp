@@ -3,6 +3,7 @@
 #include "core/Digest.hpp"
 #include "enemy/EnemyBase.hpp"
 #include "enemy/WorldAccess.hpp"
+#include "lib/Pictures.hpp"
 #include "object/EffectHit.hpp"
 #include "object/Spark.hpp"
 #include "player/LaserLight.hpp"
@@ -29,7 +30,7 @@ HLaser::HLaser(const boost::weak_ptr<EnemyBase>& target, float x, float y, float
       target(target),
       vx(std::cos(heading) * 500.0f),
       vy(std::sin(heading) * 500.0f),
-      image(DxGraphics::Instance() ? DxGraphics::Instance()->FindImage("Laser") : nullptr) {}
+      image(FindPicture("Laser")) {}
 
 bool HLaser::SubStep(const EnemyBase* aim) {
     // The trail shifts back by one; the head keeps its place.

@@ -1,12 +1,12 @@
 #include "player/LaserLight.hpp"
 
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <algorithm>
 
 LaserLight::LaserLight(float x, float y)
-    : image(DxGraphics::Instance() ? DxGraphics::Instance()->FindImage("LaserLight") : nullptr) {
+    : image(FindPicture("LaserLight")) {
     this->x = x;
     this->y = y;
 }

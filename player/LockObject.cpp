@@ -2,7 +2,8 @@
 
 #include "enemy/EnemyBase.hpp"
 #include "enemy/WorldAccess.hpp"
-#include "lib/DxGraphics.hpp"
+#include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <algorithm>
 
@@ -26,8 +27,7 @@ void LockObject::Update() {
 }
 
 void LockObject::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Sight") : nullptr;
+    Image* image = FindPicture("Sight");
     if (image == nullptr) return;
     image->SetRect(0, 0, 256, 256);
     image->scaleX = scale;

@@ -1,7 +1,7 @@
 #include "player/RedTimer.hpp"
 
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "stage/StageLink.hpp"
 
 RedTimer::RedTimer(std::int32_t frames) : framesLeft(frames) {
@@ -22,15 +22,13 @@ void RedTimer::End() {
 }
 
 void RedTimer::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    if (graphics == nullptr) return;
-    if (Image* red = graphics->FindImage("Red")) {
+    if (Image* red = FindPicture("Red")) {
         red->SetRect(0, 0, 640, 480);
         red->SetCenter(0, 0);
         red->Draw(0.0f, 0.0f, 0.5f, 0.0f, 1);
     }
     DrawPortrait();
-    if (Image* clock = graphics->FindImage("Clock")) {
+    if (Image* clock = FindPicture("Clock")) {
         clock->SetRect(0, 0, 81, 256);
         clock->Draw(100.0f, 240.0f, 1.0f, 0.0f, 1);
     }

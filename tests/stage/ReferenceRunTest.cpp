@@ -129,23 +129,14 @@ protected:
 };
 
 TEST_F(ReferenceStage1, ThePilotsRunGivesTheRecordedDigestsAndEndsOnTheRecordedFrame) {
-    app->graphics->waitMode = WaitMode::NoWait;
-    app->status = std::make_unique<GameStatus>(*app->settings);
-    app->status->Reset();
-    BuildStage();
-    std::vector<std::uint64_t> digests;
-    const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), 40000, [&](int frame) {
-        if (frame % 100 == 0) digests.push_back(WorldDigest());
-    });
-    const int next = played.next;
-    const int exitFrame = played.frames;
-    app->screen.reset();
-    EXPECT_EQ(next, 11);
-    EXPECT_EQ(exitFrame, kStage1ExitFrame);
-    EXPECT_EQ(digests, kStage1Digests);
+    const stagetest::StageRun run = PlayFreshRun([this]() -> auto& { return BuildStage(); },
+                                                 stageplay::SteadyPilotOf(), 40000, 100, [](Stage1Screen&, int) {});
+    EXPECT_EQ(run.next, 11);
+    EXPECT_EQ(run.frames, kStage1ExitFrame);
+    EXPECT_EQ(run.digests, kStage1Digests);
     if (HasFailure()) {
-        std::printf("stage 1 exit frame %d\n", exitFrame);
-        Show("stage 1 digests", digests);
+        std::printf("stage 1 exit frame %d\n", run.frames);
+        Show("stage 1 digests", run.digests);
     }
 }
 

@@ -1,6 +1,5 @@
 // Stage 1 played headless from the banner to the clear by the steady pilot: the first heroine,
 // unable to miss, the frame loop unpaced. Two runs must repeat each other exactly.
-#include "object/WorldDigest.hpp"
 #include "stage/stage1/Doll.hpp"
 #include "stage/stage1/RMajyo.hpp"
 #include "tests/stage/Stage1Fixture.hpp"
@@ -11,15 +10,13 @@ using namespace stage1test;
 namespace {
 
 struct Playthrough {
-    int frames = 0;
-    int next = 0;                 // what the stage's Update returned at the end
+    stagetest::StageRun played;   // its frames, the screen it went to, a digest every 500 frames
     bool metWitch = false;
     int dollFrame = 0;            // the frame the Doll entered
     bool climbDoneForDoll = false;
     int clearFrame = 0;           // the frame the clear sequence began
     std::uint32_t bonusPaid = 0;  // the score the clear added
     std::uint32_t bonusDue = 0;   // 10000 + coins × 300 at that moment
-    std::vector<std::uint64_t> digests;  // every 500 frames
 };
 
 class Stage1PlayTest : public Stage1Fixture {
@@ -27,16 +24,11 @@ protected:
     Stage1PlayTest() { commandLine = "nomiss"; }
 
     Playthrough Play(int cap) {
-        app->graphics->waitMode = WaitMode::NoWait;
-        // A new run: shot level and mana would carry over from the last one.
-        app->status = std::make_unique<GameStatus>(*app->settings);
-        app->status->Reset();
-        Stage1Screen& stage = BuildStage();
         Playthrough run;
         int lastClear = 0;
         std::uint32_t lastScore = 0;
-        const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), cap, [&](int frame) {
-            if (app->screen.get() != &stage) return;  // the stage is over
+        run.played = PlayFreshRun([this]() -> auto& { return BuildStage(); }, stageplay::SteadyPilotOf(), cap, 500,
+                                  [&](Stage1Screen& stage, int frame) {
             if (!run.metWitch) run.metWitch = !InWorld<RMajyo>().empty();
             if (!run.dollFrame && CurrentDoll && app->world->enemies.Contains(CurrentDoll)) {
                 run.dollFrame = frame;
@@ -49,11 +41,7 @@ protected:
             }
             lastClear = stage.clearState;
             lastScore = app->status->score;
-            if (frame % 500 == 0) run.digests.push_back(WorldDigest());
         });
-        run.frames = played.frames;
-        run.next = played.next;
-        app->screen.reset();
         return run;
     }
 };
@@ -64,15 +52,15 @@ TEST_F(Stage1PlayTest, ThePilotFliesFromTheBannerToTheClearAndTwoRunsRepeat) {
     ASSERT_TRUE(first.metWitch);
     ASSERT_GT(first.dollFrame, 0) << "the Doll never came";
     EXPECT_TRUE(first.climbDoneForDoll);
-    ASSERT_GT(first.clearFrame, first.dollFrame) << "the Doll was never beaten in " << first.frames << " frames";
+    ASSERT_GT(first.clearFrame, first.dollFrame) << "the Doll was never beaten in " << first.played.frames << " frames";
     EXPECT_EQ(first.bonusPaid, first.bonusDue);
     EXPECT_GE(first.bonusPaid, 10000u);
-    EXPECT_EQ(first.next, 11);
+    EXPECT_EQ(first.played.next, 11);
 
     const Playthrough second = Play(kCap);
-    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.played.frames, first.played.frames);
     EXPECT_EQ(second.dollFrame, first.dollFrame);
-    EXPECT_EQ(second.digests, first.digests);
+    EXPECT_EQ(second.played.digests, first.played.digests);
 }
 
 }  // namespace

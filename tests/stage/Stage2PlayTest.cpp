@@ -1,8 +1,6 @@
 // Stage 2 played headless from the banner to the clear by its own attract-demo pilot, flown on
 // past the demo's length: the first heroine, unable to miss, the frame loop unpaced. Two runs
 // must repeat each other exactly.
-#include "object/GameStatus.hpp"
-#include "object/WorldDigest.hpp"
 #include "stage/stage2/Drako.hpp"
 #include "tests/stage/Stage2Fixture.hpp"
 #include "tools/demorec/Pilots.hpp"
@@ -15,14 +13,12 @@ using namespace stage2test;
 namespace {
 
 struct Playthrough {
-    int frames = 0;
-    int next = 0;               // the screen the stage went to
+    stagetest::StageRun played;  // its frames, the screen it went to, a digest every 500 frames
     int enemiesMet = 0;         // map enemies seen entering the registry
     int drakoFrame = 0;         // the frame Drako entered
     int mapGoneFrame = 0;       // the first frame without the event map
     int clearFrame = 0;         // the frame the clear sequence began
     float leftmostMountainEdge = 1024.0f;
-    std::vector<std::uint64_t> digests;  // every 500 frames
 };
 
 class Stage2PlayTest : public Stage2Fixture {
@@ -30,16 +26,10 @@ protected:
     Stage2PlayTest() { commandLine = "nomiss"; }
 
     Playthrough Play(int cap) {
-        app->graphics->waitMode = WaitMode::NoWait;
-        // A new run: shot level and mana would carry over from the last one.
-        app->status = std::make_unique<GameStatus>(*app->settings);
-        app->status->heroine = 0;
-        app->status->Reset();
-        Stage2Screen& stage = BuildStage2();
         Playthrough run;
         std::uint64_t nextSerial = 0;
-        const stageplay::StagePlayed played = stageplay::PlayStage(demorec::Stage2Pilot(), cap, [&](int frame) {
-            if (!dynamic_cast<Stage2Screen*>(app->screen.get())) return;  // the stage is over
+        run.played = PlayFreshRun([this]() -> auto& { return BuildStage2(); }, demorec::Stage2Pilot(), cap, 500,
+                                  [&](Stage2Screen& stage, int frame) {
             bool drakoIn = false;
             for (const auto& [serial, entry] : app->world->enemies) {
                 const bool drako = dynamic_cast<const Drako*>(entry.enemy) != nullptr;
@@ -53,11 +43,7 @@ protected:
             if (!run.mapGoneFrame && stage.eventMap.expired()) run.mapGoneFrame = frame;
             if (!run.clearFrame && stage.clearState != 0) run.clearFrame = frame;
             run.leftmostMountainEdge = std::min(run.leftmostMountainEdge, stage.mountainsX + 1024.0f);
-            if (frame % 500 == 0) run.digests.push_back(WorldDigest());
         });
-        run.frames = played.frames;
-        run.next = played.next;
-        app->screen.reset();
         return run;
     }
 };
@@ -69,15 +55,15 @@ TEST_F(Stage2PlayTest, ThePilotFliesFromTheBannerThroughDrakoToTheClearAndTwoRun
     ASSERT_GT(first.drakoFrame, 0) << "Drako never came";
     EXPECT_GT(first.mapGoneFrame, first.drakoFrame);
     EXPECT_LT(first.mapGoneFrame, first.drakoFrame + 200);
-    ASSERT_GT(first.clearFrame, first.drakoFrame) << "Drako was never beaten in " << first.frames << " frames";
-    EXPECT_EQ(first.next, 11);
+    ASSERT_GT(first.clearFrame, first.drakoFrame) << "Drako was never beaten in " << first.played.frames << " frames";
+    EXPECT_EQ(first.played.next, 11);
     EXPECT_GE(first.leftmostMountainEdge, 640.0f);
 
     const Playthrough second = Play(kCap);
-    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.played.frames, first.played.frames);
     EXPECT_EQ(second.drakoFrame, first.drakoFrame);
     EXPECT_EQ(second.clearFrame, first.clearFrame);
-    EXPECT_EQ(second.digests, first.digests);
+    EXPECT_EQ(second.played.digests, first.played.digests);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // unable to miss, the frame loop unpaced, through the hall, Yayoi and the final fight. Two runs
 // must repeat each other exactly.
 #include "object/ScreenId.hpp"
-#include "object/WorldDigest.hpp"
 #include "tests/stage/Stage5Fixture.hpp"
 #include "tools/play/PlayStage.hpp"
 
@@ -11,13 +10,11 @@ using namespace stage5test;
 namespace {
 
 struct Playthrough {
-    int frames = 0;
-    int next = 0;            // the screen the stage went to
+    stagetest::StageRun played;  // its frames, the screen it went to, a digest every 500 frames
     int yayoiFrame = 0;      // the frame Yayoi came
     int lastBossFrame = 0;   // the frame the last fight began
     int clearFrame = 0;      // the frame the clear sequence began
     bool enfiniDefeated = false;
-    std::vector<std::uint64_t> digests;  // every 500 frames
 };
 
 class Stage5PlayTest : public Stage5Fixture {
@@ -25,25 +22,16 @@ protected:
     Stage5PlayTest() { commandLine = "nomiss"; }
 
     Playthrough Play(int cap) {
-        app->graphics->waitMode = WaitMode::NoWait;
-        // A new run: shot level and mana would carry over from the last one.
-        app->status = std::make_unique<GameStatus>(*app->settings);
-        app->status->Reset();
-        Stage5Screen& stage = BuildStage5();
         Playthrough run;
-        const stageplay::StagePlayed played = stageplay::PlayStage(stageplay::SteadyPilotOf(), cap, [&](int frame) {
-            if (app->screen.get() != &stage) return;  // the stage is over
+        run.played = PlayFreshRun([this]() -> auto& { return BuildStage5(); }, stageplay::SteadyPilotOf(), cap, 500,
+                                  [&](Stage5Screen& stage, int frame) {
             if (!run.yayoiFrame && !InWorld<Yayoi>().empty()) run.yayoiFrame = frame;
             if (!run.lastBossFrame && stage.lastBoss) run.lastBossFrame = frame;
             if (!run.clearFrame && stage.clearState != 0) {
                 run.clearFrame = frame;
                 run.enfiniDefeated = currentPlayer && currentPlayer->missDisabled;
             }
-            if (frame % 500 == 0) run.digests.push_back(WorldDigest());
         });
-        run.frames = played.frames;
-        run.next = played.next;
-        app->screen.reset();
         return run;
     }
 };
@@ -52,21 +40,21 @@ TEST_F(Stage5PlayTest, ThePilotFliesThroughYayoiAndTheFinalFightToTheEndingAndTw
     constexpr int kCap = 60000;
     const Playthrough first = Play(kCap);
     ASSERT_GT(first.yayoiFrame, 0) << "Yayoi never came";
-    ASSERT_GT(first.lastBossFrame, first.yayoiFrame) << "Yayoi was never beaten in " << first.frames << " frames";
-    ASSERT_GT(first.clearFrame, first.lastBossFrame) << "Enfini was never beaten in " << first.frames << " frames";
+    ASSERT_GT(first.lastBossFrame, first.yayoiFrame) << "Yayoi was never beaten in " << first.played.frames << " frames";
+    ASSERT_GT(first.clearFrame, first.lastBossFrame) << "Enfini was never beaten in " << first.played.frames << " frames";
     EXPECT_TRUE(first.enfiniDefeated);
-    EXPECT_EQ(first.next, kEndingScreen);
+    EXPECT_EQ(first.played.next, kEndingScreen);
 
     const Playthrough second = Play(kCap);
-    EXPECT_EQ(second.frames, first.frames);
+    EXPECT_EQ(second.played.frames, first.played.frames);
     EXPECT_EQ(second.lastBossFrame, first.lastBossFrame);
     EXPECT_EQ(second.clearFrame, first.clearFrame);
-    EXPECT_EQ(second.digests, first.digests);
+    EXPECT_EQ(second.played.digests, first.played.digests);
     RecordProperty("yayoi frame", first.yayoiFrame);
     RecordProperty("last fight frame", first.lastBossFrame);
     RecordProperty("clear frame", first.clearFrame);
-    RecordProperty("frames", first.frames);
-    if (!first.digests.empty()) RecordProperty("last digest", std::to_string(first.digests.back()));
+    RecordProperty("frames", first.played.frames);
+    if (!first.played.digests.empty()) RecordProperty("last digest", std::to_string(first.played.digests.back()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // are stepped by hand: poll the devices, then Update (Frame adds the draw and the screen switch).
 #include "enemy/EnemyBase.hpp"
 #include "lib/IOggStream.hpp"
+#include "object/GameStatus.hpp"
 #include "object/WorldDigest.hpp"
 #include "platform/input/KeyCodes.hpp"
 #include "platform/system/Clock.hpp"
@@ -18,6 +19,7 @@
 #include "tests/support/StandInEnemy.hpp"
 #include "tests/support/WorldQueries.hpp"
 #include "tests/support/RandomDraws.hpp"
+#include "tools/play/PlayStage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,13 @@ inline constexpr int kWidth32 = 40;
 inline constexpr int kWidth33 = 41;
 inline constexpr int kWidth86 = 42;
 
+// What a stage flown as a new run gave.
+struct StageRun {
+    int frames = 0;  // frames run, the one of the switch included
+    int next = 0;    // the screen the stage went to; 0 when the frame cap came first
+    std::vector<std::uint64_t> digests;  // the world digest every `digestEvery` frames of the stage
+};
+
 class StageFixture : public ::testing::Test, protected testsupport::HeadlessGame, protected testsupport::WorldQueries {
 protected:
     void SetUp() override {
@@ -126,6 +135,30 @@ protected:
         app->input->Update();
         app->input->IsKeyPressed(key);
         keys->Hold(key);
+    }
+
+    // A new run (a new status, reset: shot level and mana would carry over from the last one) on
+    // the stage `open()` builds, flown by `pilot` through the game's own frame, unpaced, until it
+    // switches to another screen or `frameCap` frames are done. After each frame the stage is still
+    // current on, `watch(stage, frame)` looks, then the world digest is taken on every
+    // `digestEvery`th. The stage is gone afterwards.
+    template <class Open, class Watch>
+    StageRun PlayFreshRun(Open&& open, const stageplay::Pilot& pilot, int frameCap, int digestEvery, Watch&& watch) {
+        app->graphics->waitMode = WaitMode::NoWait;
+        app->status = std::make_unique<GameStatus>(*app->settings);
+        app->status->Reset();
+        auto& stage = open();
+        const std::uint32_t switches = app->screenSwitches;
+        StageRun run;
+        const stageplay::StagePlayed played = stageplay::PlayStage(pilot, frameCap, [&](int frame) {
+            if (app->screenSwitches != switches) return;  // the stage is over
+            watch(stage, frame);
+            if (frame % digestEvery == 0) run.digests.push_back(WorldDigest());
+        });
+        run.frames = played.frames;
+        run.next = played.next;
+        app->screen.reset();
+        return run;
     }
 
     const char* commandLine = "";
