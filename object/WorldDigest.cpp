@@ -14,7 +14,8 @@ namespace {
 void FoldList(Digest& digest, const ObjectManager& list) {
     digest.Fold(static_cast<std::uint64_t>(list.objects.size()));
     for (const ObjectManager::Ptr& object : list.objects) {
-        digest.Fold(std::string_view(typeid(*object).name()));
+        const ObjectBase& each = *object;
+        digest.Fold(std::string_view(typeid(each).name()));
         digest.Fold(object->dead);
         if (const auto* onField = dynamic_cast<const ViewObject*>(object.get())) {
             digest.Fold(onField->x);
