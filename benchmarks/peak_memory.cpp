@@ -2,38 +2,39 @@
 // under scripts/bench): over a whole attract-demo cycle (the title, then every demo the data tree
 // has, each followed by the title), and over each stage the game has at Very Hard with every
 // effect: its pictures loaded, then its boss fight, opened at once by the boss event with the map
-// and the banner gone, flown by the steady pilot for a minute of play. The peak is taken afresh
-// for each case (the kernel's high-water mark is reset first); frames run unpaced.
+// and the banner gone, flown by the steady pilot for a minute of play. Stage 5 goes on to its
+// final fight: Yayoi falls (if the pilot has not brought her down within the minute), the star sky
+// and Enfini with its swords come, and the fight is played as the last-fight benchmark plays it,
+// through one whole cycle of Enfini's script and its fall to the end of the stage. The peak is
+// taken afresh for each case (the kernel's high-water mark is reset first); frames run unpaced.
 #include "app/NivorashotApp.hpp"
+#include "benchmarks/LastFight.hpp"
 #include "core/Log.hpp"
+#include "enemy/EventMap.hpp"
 #include "object/ScreenId.hpp"
 #include "platform/input/ScriptedInput.hpp"
-#include "enemy/EventMap.hpp"
+#include "stage/StageEvents.hpp"
 #include "stage/StageScreen.hpp"
 #include "stage/StartScene.hpp"
+#include "stage/stage5/Stage5Screen.hpp"
+#include "stage/stage5/Yayoi.hpp"
 #include "tests/support/GameFolder.hpp"
-#include "tools/play/SteadyPilot.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tools/demorec/DemoRecorder.hpp"
+#include "tools/play/SteadyPilot.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kAttractCycle = 0;
-constexpr int kBossEvent = 10;
 constexpr int kFightFrames = 3600;
+constexpr int kLastFightCap = 20000;
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -50,22 +51,18 @@ double PeakMb() {
     return kb / 1024.0;
 }
 
-std::vector<int> DemoStages() {
-    std::vector<int> stages;
-    const std::regex demoName("stage([0-9]+)\\.demo");
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(NIVORA_DATA_DIR) / "map")) {
-        std::smatch match;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, match, demoName)) stages.push_back(std::stoi(match[1].str()));
-    }
-    std::sort(stages.begin(), stages.end());
-    return stages;
-}
-
 void Title(NivorashotApp& app, int frames) {
     app.screen.reset();
     app.screen.reset(app.screenFactory.CreateObject(kTitleScreen));
     for (int frame = 0; frame < frames; ++frame) app.Idle(1);
+}
+
+// Yayoi while she fights; null once she has fallen.
+Yayoi* FightingYayoi(NivorashotApp& app) {
+    for (const auto& [serial, entry] : app.world->enemies) {
+        if (auto* yayoi = dynamic_cast<Yayoi*>(entry.enemy); yayoi && !yayoi->dying && !yayoi->dead) return yayoi;
+    }
+    return nullptr;
 }
 
 // case: 0 the attract-demo cycle, 6 to 10 stages 1 to 5.
@@ -93,7 +90,7 @@ void PeakMemory(benchmark::State& state) {
         app->graphics->waitMode = WaitMode::NoWait;
         if (which == kAttractCycle) {
             Title(*app, 300);
-            for (const int stage : DemoStages()) {
+            for (const int stage : testsupport::DemoStagesOfDataTree()) {
                 demorec::Replay(*app, stage, {});
                 Title(*app, 300);
             }
@@ -113,12 +110,36 @@ void PeakMemory(benchmark::State& state) {
             }
             if (auto banner = stage->startScene.lock()) banner->Kill();
             if (auto map = stage->eventMap.lock()) map->Kill();
-            stage->OnEvent(kBossEvent, 7);
+            stage->OnEvent(stage_event::kBoss, 7);
             auto* keys = dynamic_cast<platform::ScriptedInput*>(&app->input->Devices());
             stageplay::SteadyPilot pilot;
-            for (int frame = 0; frame < kFightFrames && dynamic_cast<StageScreen*>(app->screen.get()); ++frame) {
+            // One frame flown by the pilot; false once the stage has ended (and is gone).
+            const auto frame = [&] {
                 if (keys) stageplay::SteadyPilot::Press(*keys, *app->input, pilot.Next(*app->world, currentPlayer));
                 app->Idle(1);
+                return dynamic_cast<StageScreen*>(app->screen.get()) != nullptr;
+            };
+            auto* stage5 = dynamic_cast<Stage5Screen*>(stage);
+            bool playing = true;
+            int bossFrames = 0;
+            for (; bossFrames < kFightFrames && playing && !(stage5 && stage5->lastBoss); ++bossFrames) playing = frame();
+            if (stage5 && playing) {
+                state.counters["yayoi_frames"] = bossFrames;
+                if (Yayoi* yayoi = FightingYayoi(*app)) yayoi->Damage(yayoi->hp);
+                framebench::OneScriptThenFall fight;
+                int fightFrames = 0;
+                for (int f = 0; f < kLastFightCap && playing; ++f) {
+                    playing = frame();
+                    if (playing && stage5->lastBoss && !fight.Watch(++fightFrames)) {
+                        state.SkipWithError("Enfini fell before its script had run once");
+                        return;
+                    }
+                }
+                if (playing || fight.DeathFrame() == 0) {
+                    state.SkipWithError("stage 5 did not end with Enfini's fall");
+                    return;
+                }
+                state.counters["last_fight_frames"] = fightFrames;
             }
         }
         state.counters["peak_rss_mb"] = PeakMb();

@@ -61,12 +61,11 @@ double Median(std::vector<double> values) {
 void Startup(benchmark::State& state) {
     for (auto _ : state) {
         const testsupport::TempDir dir;
-        const testsupport::GameFolder folder(dir);
+        const testsupport::GameFolder folder(dir, testsupport::GameFolder::Music::On);
         if (!folder.Ready()) {
             state.SkipWithError("no generated data tree");
             return;
         }
-        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=1\n");
         const std::string where = dir.Path().string();
         const std::string lockDir = "XDG_RUNTIME_DIR=" + where;
         const bool display = std::getenv("DISPLAY") != nullptr;

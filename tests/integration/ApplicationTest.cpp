@@ -3,10 +3,10 @@
 // frame, screen switches, shut-down.
 #include "core/Log.hpp"
 #include "app/NivorashotApp.hpp"
-#include "core/Settings.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
 #include "platform/system/Clock.hpp"
 #include "platform/system/MessageBox.hpp"
+#include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -56,13 +56,6 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal = Journal{};
-        // The game reads its pictures and sounds from the working directory.
-        for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-            std::error_code ec;
-            std::filesystem::create_directory_symlink(std::filesystem::path(NIVORA_DATA_DIR) / folder,
-                                                      dir.Path() / folder, ec);
-        }
-        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n");
         ResetLog();
     }
     void TearDown() override {
@@ -82,7 +75,8 @@ protected:
     }
 
     testsupport::TempDir dir;
-    SettingsPathScope settingsPath{dir.File("nivora.ini")};
+    // The game reads its pictures and sounds from the working directory.
+    testsupport::GameFolder folder{dir, testsupport::GameFolder::Music::On};
     std::unique_ptr<NivorashotApp> app;
     platform::HeadlessWindow* window = nullptr;
     platform::RecordingDevice* device = nullptr;

@@ -2,7 +2,6 @@
 // a demo): the game says so in one line of its log and plays on without it.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "core/Settings.hpp"
 #include "object/GameStatus.hpp"
 #include "object/ScreenId.hpp"
 #include "object/WorldDigest.hpp"
@@ -12,31 +11,18 @@
 #include "player/PlayerBase.hpp"
 #include "screen/AttractDemo.hpp"
 #include "stage/StageScreen.hpp"
+#include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The data tree, file by file, so that one file can be damaged in the test's copy alone.
-void MirrorDataTree(const fs::path& to) {
-    const fs::path data(NIVORA_DATA_DIR);
-    for (const char* folder : {"gfx", "snd", "bgm", "map"}) {
-        fs::create_directories(to / folder);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / folder)) {
-            const fs::path place = to / fs::relative(entry.path(), data);
-            if (entry.is_directory()) fs::create_directories(place);
-            else fs::create_symlink(entry.path(), place);
-        }
-    }
-}
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -62,11 +48,12 @@ TEST(DamagedData, ABadOrMissingFileIsLoggedOnceAndStage1PlaysOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         testsupport::TempDir dir;
-        MirrorDataTree(dir.Path());
+        // A link for each file, so that this one can be damaged in the test's folder alone.
+        const testsupport::GameFolder folder(dir, testsupport::GameFolder::Music::On,
+                                             testsupport::GameFolder::Links::EachFile);
+        ASSERT_TRUE(folder.Ready());
         fs::remove(dir.Path() / c.file);
         if (c.content) dir.Write(c.file, c.content);
-        dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=1\n");
-        SettingsPathScope settings(dir.File("nivora.ini"));
         platform::audio::ManualAudioScope audio;
         platform::FakeClock clock(1000);
         ResetLog();

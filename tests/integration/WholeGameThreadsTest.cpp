@@ -5,47 +5,29 @@
 // ThreadSanitizer by scripts/test; in the other builds it checks the same path still plays.
 #include "app/NivorashotApp.hpp"
 #include "core/Log.hpp"
-#include "core/Settings.hpp"
 #include "lib/COggStream.hpp"
 #include "object/ScreenId.hpp"
 #include "platform/display/HeadlessDisplay.hpp"
 #include "tests/platform/EnvScope.hpp"
+#include "tests/support/GameFolder.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tools/demorec/DemoRecorder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <regex>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// The stages with a demo file, in order.
-std::vector<int> DemoStages() {
-    std::vector<int> stages;
-    const std::regex demoName("stage([0-9]+)\\.demo");
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(NIVORA_DATA_DIR) / "map")) {
-        std::smatch match;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, match, demoName)) stages.push_back(std::stoi(match[1].str()));
-    }
-    std::sort(stages.begin(), stages.end());
-    return stages;
-}
-
 TEST(WholeGameThreads, EveryDemoPlaysWhileTheMusicThreadStreams) {
-    const std::vector<int> stages = DemoStages();
+    const std::vector<int> stages = testsupport::DemoStagesOfDataTree();
     if (stages.empty()) GTEST_SKIP() << "no demos in " << NIVORA_DATA_DIR;
     EnvScope driver("SDL_AUDIODRIVER", "disk");
     EnvScope file("SDL_DISKAUDIOFILE", "/dev/null");
     testsupport::TempDir dir;
-    for (const char* folder : {"gfx", "snd", "bgm", "map"}) fs::create_directory_symlink(fs::path(NIVORA_DATA_DIR) / folder, dir.Path() / folder);
-    dir.Write("nivora.ini", "[Graphics]\nFullScreen=0\n[Sound]\nBGM=1\n");
-    SettingsPathScope settings(dir.File("nivora.ini"));
+    const testsupport::GameFolder folder(dir, testsupport::GameFolder::Music::On);
+    ASSERT_TRUE(folder.Ready());
     ResetLog();
     {
         NivorashotApp app("", std::make_unique<platform::HeadlessDisplay>());

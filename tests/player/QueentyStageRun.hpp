@@ -6,6 +6,7 @@
 #include "player/PlayerQueenty.hpp"
 #include "player/SummonManager.hpp"
 #include "tests/support/StageFixture.hpp"
+#include "tools/play/QueentyKeys.hpp"
 
 #include <boost/shared_ptr.hpp>
 
@@ -27,11 +28,11 @@ protected:
     }
     // What a run looks at after each frame; nothing unless the test says.
     virtual void Watch() {}
-    void HoldFor(std::uint8_t key, int frames) {
-        keys->Hold(key);
-        for (int i = 0; i < frames; ++i) Tick();
-        keys->Release(key);
+    // Her keys, held through this run's frame.
+    stageplay::QueentyKeys Keys() {
+        return stageplay::QueentyKeys(*keys, *app->input, [this] { Tick(); });
     }
+    void HoldFor(std::uint8_t key, int frames) { Keys().HoldFor(key, frames); }
     void Idle(int frames) {
         for (int i = 0; i < frames; ++i) Tick();
     }
@@ -43,12 +44,20 @@ protected:
         run = Record{};
         app->status->heroine = 2;
         app->status->Reset();
-        Stage0Screen& stage = Open<Stage0Screen>();
-        while (stage.FrameLevel() < 255 || currentPlayer->entering) Tick();
+        Keys().FlyIn(Open<Stage0Screen>());
     }
     // A charge of `frames` and its release, which pays `cost` before the frame's refill.
     void ChargeAndRelease(int frames, float cost) {
-        HoldFor(app->input->KeySub, frames);
+        Keys().Charge(frames);
+        Release(cost);
+    }
+    // A charge until her ring stands on `card`, and its release, which pays `cost`.
+    void ChargeToAndRelease(std::int32_t card, float cost) {
+        ASSERT_TRUE(Keys().ChargeTo(Her(), card));
+        Release(cost);
+    }
+    // The frame of a release, which pays `cost` before the frame's refill.
+    void Release(float cost) {
         const float before = app->status->mana.value;
         Tick();
         const float after = app->status->mana.value;

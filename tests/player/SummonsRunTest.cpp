@@ -45,6 +45,14 @@ protected:
     // A charge of `frames` and its release, which pays `cost`, and the creature it made.
     void Summon(int frames, float cost) {
         ChargeAndRelease(frames, cost);
+        NoteSummoned();
+    }
+    // A charge until her ring stands on `card`, its release and the creature it made.
+    void SummonCard(std::int32_t card, float cost) {
+        ChargeToAndRelease(card, cost);
+        NoteSummoned();
+    }
+    void NoteSummoned() {
         const boost::shared_ptr<SummonBase> summon = Current();
         run.summoned += dynamic_cast<const FishFlyMng*>(summon.get())  ? 'S'
                         : dynamic_cast<const Insect*>(summon.get())    ? 'I'
@@ -61,7 +69,7 @@ protected:
         Summon(20, 10.0f);  // the selection moves on after 15 frames: card 1
         Summon(20, 20.0f);  // the insect
         HoldFor(app->input->KeyShot, 120);
-        Summon(20, 30.0f);  // the ancient fish, left to hunt
+        SummonCard(3, 30.0f);  // the ancient fish, the selection moved on after 15 frames; left to hunt
         Idle(200);
         Summon(20, 20.0f);  // the golem
         Idle(60);
