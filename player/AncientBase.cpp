@@ -1,7 +1,7 @@
 #include "player/AncientBase.hpp"
 
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <cmath>
 
@@ -17,9 +17,8 @@ void AncientBase::Update() {
     SummonBase::Update();
 }
 
-AncientBodyBase::AncientBodyBase(const AncientBase* leader, const char* key) : leader(leader) {
-    if (DxGraphics* graphics = DxGraphics::Instance()) image = graphics->FindImage(key);
-}
+AncientBodyBase::AncientBodyBase(const AncientBase* leader, const char* key)
+    : leader(leader), image(FindPicture(key)) {}
 
 void AncientBodyBase::Update() {
     x = leader->TrailX();

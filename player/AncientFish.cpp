@@ -3,8 +3,8 @@
 #include "core/Digest.hpp"
 #include "enemy/EnemyBase.hpp"
 #include "enemy/WorldAccess.hpp"
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "player/TouchHits.hpp"
 
 #include <algorithm>
@@ -24,10 +24,8 @@ AncientFish::AncientFish() {
     x = 0.0f;
     y = 240.0f;
     if (const PlayerBase* heroine = currentPlayer) y = heroine->y + static_cast<float>(heroine->centerOffsetY);
-    if (DxGraphics* graphics = DxGraphics::Instance()) {
-        headImage = graphics->FindImage("AncientHead");
-        jawImage = graphics->FindImage("AncientJaw");
-    }
+    headImage = FindPicture("AncientHead");
+    jawImage = FindPicture("AncientJaw");
     segments.reserve(kBodies + 1);
     const AncientBase* leader = this;
     for (std::size_t i = 0; i < kBodies; ++i) {

@@ -1,12 +1,10 @@
 #include "player/Arrow.hpp"
 
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 Arrow::Arrow(const float position[2], const float velocity[2], float size, float tilt)
-    : StraightShot(position, velocity, kDamage, size, tilt) {
-    if (DxGraphics* graphics = DxGraphics::Instance()) image = graphics->FindImage("Arrow");
-}
+    : StraightShot(position, velocity, kDamage, size, tilt), image(FindPicture("Arrow")) {}
 
 void Arrow::Draw() {
     if (image == nullptr) return;

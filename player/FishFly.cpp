@@ -3,6 +3,7 @@
 #include "core/Digest.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,7 @@
 FishFly::FishFly(const char* keyPrefix) {
     x = 320.0f;
     y = 240.0f;
-    if (DxGraphics* graphics = DxGraphics::Instance()) {
-        for (int i = 0; i < 3; ++i) frames[i] = graphics->FindImage(keyPrefix + std::to_string(i));
-    }
+    for (int i = 0; i < 3; ++i) frames[i] = FindPicture((keyPrefix + std::to_string(i)).c_str());
 }
 
 void FishFly::Act() {

@@ -2,8 +2,8 @@
 
 #include "core/Digest.hpp"
 #include "core/Random.hpp"
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "player/TouchHits.hpp"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ Flame::Flame(float x, float y, float rise) : rise(rise) {
     this->y = y;
     const int angleDraw = GameRandom::Next();
     angle = static_cast<float>(angleDraw % 628) * 0.01f;
-    if (DxGraphics* graphics = DxGraphics::Instance()) image = graphics->FindImage("GolemFrame");
+    image = FindPicture("GolemFrame");
 }
 
 void Flame::Update() {

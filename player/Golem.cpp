@@ -2,8 +2,8 @@
 
 #include "core/Digest.hpp"
 #include "core/Random.hpp"
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "object/GameServices.hpp"
 #include "object/GameStatus.hpp"
 #include "object/NivoraObjectManager.hpp"
@@ -65,8 +65,7 @@ void Golem::Fire() {
 }
 
 void Golem::Draw() {
-    DxGraphics* graphics = DxGraphics::Instance();
-    Image* image = graphics ? graphics->FindImage("Golem") : nullptr;
+    Image* image = FindPicture("Golem");
     if (image == nullptr) return;
     image->scaleX = 1.0f;
     image->scaleY = 1.0f;

@@ -4,6 +4,7 @@
 #include "enemy/WorldAccess.hpp"
 #include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "player/DelaIgnition.hpp"
 
 #include <cmath>
@@ -15,9 +16,8 @@ constexpr float kHalfWidth = 32.0f;
 
 }  // namespace
 
-GolemLaser::GolemLaser(float x, float y, std::int32_t power) : x(x), y(y), power(power) {
-    if (DxGraphics* graphics = DxGraphics::Instance()) image = graphics->FindImage("GolemLaser");
-}
+GolemLaser::GolemLaser(float x, float y, std::int32_t power)
+    : x(x), y(y), power(power), image(FindPicture("GolemLaser")) {}
 
 void GolemLaser::Update() {
     endX += 50.0f;

@@ -1,8 +1,8 @@
 #include "player/Insect.hpp"
 
 #include "core/Digest.hpp"
-#include "lib/DxGraphics.hpp"
 #include "lib/Image.hpp"
+#include "lib/Pictures.hpp"
 #include "object/MyShotManager.hpp"
 #include "player/Arrow.hpp"
 #include "player/PlayerBase.hpp"
@@ -14,10 +14,8 @@ Insect::Insect() {
     if (const PlayerBase* heroine = currentPlayer) baseY = heroine->y + static_cast<float>(heroine->centerOffsetY);
     x = baseX;
     y = baseY;
-    if (DxGraphics* graphics = DxGraphics::Instance()) {
-        bodyImage = graphics->FindImage("Insect");
-        partsImage = graphics->FindImage("InsectParts");
-    }
+    bodyImage = FindPicture("Insect");
+    partsImage = FindPicture("InsectParts");
     if (bodyImage) bodyImage->SetRect(0, 0, 151, 210);
 }
 
