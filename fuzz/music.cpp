@@ -1,7 +1,7 @@
 // A music track as the stream decodes it, over vorbisfile reading from memory: the file must be
 // 44.1 kHz stereo in every link, is decoded in the stream's chunks with the same allowance of
-// holes, and rewound once for its loop. A damaged file ends the track; it never hangs or reads
-// out of bounds.
+// holes, and opened afresh once for its loop. A damaged file ends the track; it never hangs or
+// reads out of bounds.
 #include "fuzz/FuzzSupport.hpp"
 #include "lib/COggStream.hpp"
 
@@ -66,23 +66,27 @@ long long DecodePass(OggVorbis_File& file, std::vector<char>& chunk) {
     return total;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// One pass over the track from a fresh open, as the stream opens it: the bytes decoded, or -1
+// when it is refused or ends on damage.
+long long OpenAndDecode(const std::uint8_t* data, std::size_t size, std::vector<char>& chunk) {
     Memory memory{data, size};
     const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
     OggVorbis_File file;
-    if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0) return 0;
+    if (ov_open_callbacks(&memory, &file, nullptr, 0, callbacks) != 0) return -1;
     bool playable = true;
     for (long i = 0; i < ov_streams(&file); ++i) {
         const vorbis_info* info = ov_info(&file, static_cast<int>(i));
         if (!info || info->rate != 44100 || info->channels != 2) playable = false;
     }
-    if (playable) {
-        std::vector<char> chunk(COggStream::kChunkBytes);
-        const long long first = DecodePass(file, chunk);
-        if (first > 0 && ov_pcm_seek(&file, 0) == 0) DecodePass(file, chunk);
-    }
+    const long long decoded = playable ? DecodePass(file, chunk) : -1;
     ov_clear(&file);
+    return decoded;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<char> chunk(COggStream::kChunkBytes);
+    if (OpenAndDecode(data, size, chunk) > 0) OpenAndDecode(data, size, chunk);  // the loop's second pass
     return 0;
 }

@@ -237,12 +237,13 @@ void COggStream::Decode(std::uint32_t length, std::uint32_t& staged) {
             continue;
         }
         if (loop_ != 0) {
-            if (ov_pcm_seek(decoder_.get(), 0) != 0) {
-                Log("OggStream: %s cannot be rewound; the track ends\n", fileName_.c_str());
+            // The loop starts the file afresh rather than seeking back in it: a damaged file can
+            // leave the decoder's seek out of step with its pages, and its next read overruns.
+            const std::string name = fileName_;
+            if (OpenFile(name.c_str()) != 0) {  // logged there
                 EndTrack(length, staged);
                 return;
             }
-            passBytes_ = 0;
             continue;
         }
         EndTrack(length, staged);

@@ -76,7 +76,7 @@ private:
     std::string follow_;
 
     std::string fileName_;        // the open file, for the log
-    std::uint64_t passBytes_ = 0; // bytes decoded since the file was opened or rewound
+    std::uint64_t passBytes_ = 0; // bytes decoded since the file was opened (a loop opens it again)
     bool threadStarted_ = false;
     platform::thread::Thread thread_;
     // The decoder thread's staging area and decode chunk: made once, never on the thread's stack.

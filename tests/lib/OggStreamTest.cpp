@@ -194,6 +194,22 @@ TEST_F(OggStreamTest, DamagedOrEmptyFilesEndInSilenceWithoutHanging) {
     }
 }
 
+// A track found by fuzzing: it plays, but seeking back to its start for the loop left the decoder
+// out of step with its damaged pages, and its next read moved a negative number of bytes. The
+// loop opens the file afresh instead, and the track goes round as any other.
+TEST_F(OggStreamTest, ADamagedTrackFoundByFuzzingGoesRoundItsLoop) {
+    const std::string path = std::string(NIVORA_FIXTURES) + "/music/damaged_pages_after_rewind.ogg";
+    const std::vector<std::int16_t> pass = fixture::DecodeOgg(path);
+    ASSERT_FALSE(pass.empty());
+    stream->Open(path.c_str(), true);
+    ASSERT_TRUE(stream->FileOpen());
+    stream->Play();
+    const auto out = Listen(3);
+    EXPECT_EQ(stream->State(), 1);
+    EXPECT_TRUE(stream->FileOpen());
+    EXPECT_FALSE(SilentFrom(out, out.size() - 2 * 44100));  // still playing in the last second
+}
+
 TEST_F(OggStreamTest, AFileThatIsNot44100HzStereoIsRefusedWithALogLine) {
     const std::string mono = dir.File("mono.ogg");
     ASSERT_TRUE(fixture::WriteOgg(mono, fixture::Tone(20000, 1, 300), 1, 44100));
