@@ -406,7 +406,10 @@ bool DecodeImageFile(const std::string& path, Pixels& out, std::string& error) {
     std::size_t got = 0;
     do {
         const std::size_t at = bytes.size();
-        const std::size_t block = std::max(std::size_t{1} << 16, bytes.capacity() - at);
+        // The room left first (a byte more than the file, so that its end shows without the room
+        // growing), then blocks.
+        const std::size_t room = bytes.capacity() - at;
+        const std::size_t block = room > 0 ? room : std::size_t{1} << 16;
         bytes.resize(at + block);
         got = std::fread(bytes.data() + at, 1, block, file);
         bytes.resize(at + got);

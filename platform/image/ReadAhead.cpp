@@ -4,6 +4,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 PictureReadAhead::PictureReadAhead(std::vector<std::string> files) {
@@ -21,6 +25,12 @@ PictureReadAhead::~PictureReadAhead() {
         stop_ = true;
     }
     worker_.join();
+    // The decodes were made in the thread's own part of the heap, where the allocator keeps what
+    // they freed resident for a thread that is gone: it is given back to the system.
+    slots_.clear();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void PictureReadAhead::Run() {
