@@ -362,10 +362,6 @@ protected:
         }
         ConfirmFrame();
     }
-    template <class T>
-    bool On() const {
-        return dynamic_cast<T*>(app->screen.get()) != nullptr;
-    }
 };
 
 TEST_F(SelectRunTest, TestModeLeadsThroughBothSelectsIntoTheTestStage) {

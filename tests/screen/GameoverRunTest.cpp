@@ -19,15 +19,6 @@ namespace {
 class GameoverRunTest : public ScreenFixture {
 protected:
     void Frame() { app->Idle(0); }
-    template <class T>
-    bool On() const { return dynamic_cast<T*>(app->screen.get()) != nullptr; }
-    void Tap(std::uint8_t key) {
-        keys->Hold(key);
-        Frame();
-        Frame();
-        keys->Release(key);
-        Frame();
-    }
     // Steers her at the nearest enemy, firing until the score is above 0.
     void Steer() {
         for (std::uint8_t key : {platform::key::Up, platform::key::Down, platform::key::Left, platform::key::Right})

@@ -18,17 +18,6 @@ namespace {
 class QueentyRunTest : public ScreenFixture {
 protected:
     void Frame() { app->Idle(0); }
-    template <class T>
-    T* On() const {
-        return dynamic_cast<T*>(app->screen.get());
-    }
-    void Tap(std::uint8_t key) {
-        keys->Hold(key);
-        Frame();
-        Frame();
-        keys->Release(key);
-        Frame();
-    }
     void HoldFor(std::uint8_t key, int frames) {
         keys->Hold(key);
         for (int i = 0; i < frames; ++i) Frame();

@@ -74,10 +74,6 @@ protected:
         Frame();
         keys->Release(kShot);
     }
-    template <class T>
-    T* On() const {
-        return dynamic_cast<T*>(app->screen.get());
-    }
 
     // From the title's logo into its menu, then the line `downMoves` below START.
     void TitleMenu(int downMoves) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -44,6 +45,21 @@ protected:
         app->screen.reset();
         app->screen.reset(new T(std::forward<Args>(args)...));
         return static_cast<T&>(*app->screen);
+    }
+
+    // The current screen as a T, or null while another one is up.
+    template <class T>
+    T* On() const {
+        return dynamic_cast<T*>(app->screen.get());
+    }
+
+    // `key` held through two whole frames of the game and let go for a third.
+    void Tap(std::uint8_t key) {
+        keys->Hold(key);
+        app->Idle(0);
+        app->Idle(0);
+        keys->Release(key);
+        app->Idle(0);
     }
 
     // The current screen goes first, then the rest of the game.
