@@ -3,12 +3,15 @@
 #include "core/Log.hpp"
 #include "core/Settings.hpp"
 #include "lib/Image.hpp"
+#include "platform/image/ImageDecoder.hpp"
+#include "platform/image/ReadAhead.hpp"
 #include "platform/system/Clock.hpp"
 #include "platform/system/ErrorTrace.hpp"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 using platform::BlendFactor;
 using platform::DeviceResult;
@@ -292,6 +295,13 @@ void DxGraphics::Forget(Image* image) {
     if (!image->registered_) return;
     loadedImages_.erase({image->key_, image->serial_});
     image->registered_ = false;
+}
+
+bool DxGraphics::DecodePicture(const std::string& file, platform::Pixels& out, std::string& error) {
+    if (readAhead_) {
+        if (const std::optional<bool> early = readAhead_->Take(file, out, error)) return *early;
+    }
+    return platform::DecodeImageFile(file, out, error);
 }
 
 // ---------------------------------------------------------------- drawing

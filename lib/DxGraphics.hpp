@@ -17,6 +17,7 @@
 class Image;
 namespace platform {
 class PictureReadAhead;
+struct Pixels;
 }
 
 // How `Present` paces the frames.
@@ -60,6 +61,9 @@ public:
     // Takes the display's GPU device and makes it on the display's window. The display must
     // outlive this object, which gives the device back when it goes.
     bool Init(platform::Display& display);
+    // Pictures decoded ahead, which loads take their pixels from while it is set (the start-up's);
+    // not owning: the owner sets it back to null before it goes.
+    void ReadAheadFrom(platform::PictureReadAhead* readAhead) { readAhead_ = readAhead; }
     bool CreateDevice();
     static bool FindRefreshMode(platform::GpuDevice& device, const platform::DeviceConfig& parameters, int refresh);
     void InitRenderStates();
@@ -100,10 +104,6 @@ public:
     WaitMode waitMode = WaitMode::VSYNC;
     bool tripleBuffer = true;
     bool deviceLost = false;
-    // Pictures decoded ahead, which loads take their pixels from while it is set (the start-up's);
-    // not owning: the owner sets it back to null before it goes.
-    void ReadAheadFrom(platform::PictureReadAhead* readAhead) { readAhead_ = readAhead; }
-
     bool inScene = false;
     int width = 640;
     int height = 480;
@@ -115,6 +115,8 @@ private:
     friend class Image;
     void Register(Image* image);      // a load: into the registry and the list of loaded images
     void Forget(Image* image);        // a new load or a destruction: out of the registry and the list
+    // A picture file's pixels: from the read-ahead when it holds them, else decoded now.
+    bool DecodePicture(const std::string& file, platform::Pixels& out, std::string& error);
     void Submit(Image& image, platform::GpuVertex (&vertices)[4]);
     bool SceneAndBlend(Image* image, int blend);
     // True when the image has a texture and there is a device to draw it with (a picture that

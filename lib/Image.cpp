@@ -2,13 +2,11 @@
 
 #include "core/Log.hpp"
 #include "lib/DxGraphics.hpp"
-#include "platform/image/ImageDecoder.hpp"
-#include "platform/image/ReadAhead.hpp"
+#include "platform/image/Pixels.hpp"
 #include "platform/system/ErrorTrace.hpp"
 
 #include <atomic>
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -64,9 +62,7 @@ void Image::LoadTexture() {
     std::string error;
     if (!device) {
         error = "no graphics device";
-    } else if (const std::optional<bool> early =
-                   graphics->readAhead_ ? graphics->readAhead_->Take(fileName_, pixels, error) : std::nullopt;
-               early ? *early : platform::DecodeImageFile(fileName_, pixels, error)) {
+    } else if (graphics->DecodePicture(fileName_, pixels, error)) {
         info_.width = pixels.width;
         info_.height = pixels.height;
         texture_ = device->CreateTexture(pixels, mip);
